@@ -1,27 +1,50 @@
 #include "app/init_all.h"
 
 #include "app/sound.h"
+#include "board/block_animations.h"
+#include "board/board.h"
+#include "game/aim_line.h"
+#include "game/banners.h"
+#include "game/fail_screen.h"
+#include "game/hud.h"
+#include "game/pass_screen.h"
+#include "game/shooter.h"
 #include "screens/logo.h"
+#include "screens/name_input.h"
+#include "screens/player_file.h"
+#include "screens/save_paths.h"
+#include "screens/score_file.h"
+#include "screens/start_menu.h"
 
 // The order is fixed: later loads may rely on earlier ones. A commented step
 // is a screen still to come; its load goes in at its place.
 void InitAll(App& app) {
     LoadLogo(app.logo);  // 1. logo screen
-    // 2. block animations: LoadBlockAnimations
-    // 3. board configuration: LoadBoardConfig
-    // 4. aiming line: LoadAimLine
+    // The game reaches the engine, the sounds and the screen size through
+    // its own fields.
+    app.game.hge = app.hge;
+    app.game.sounds = &app.sounds;
+    app.game.screenWidth = app.config.width;
+    app.game.screenHeight = app.config.height;
+    LoadBlockAnimations(app.game.blocks);  // 2. block animations
+    LoadBoardConfig(app.game.board);       // 3. board configuration, then no points, no level
+    app.game.score.total = 0;
+    app.game.level.current = 0;
+    LoadAimLine(app.game.aimLine);  // 4. aiming line
     // 5. prop animations: LoadProps
-    // 6. start menu: LoadStartMenu
-    // 7. game-state banners: LoadBanners
-    // 8. pass screen: LoadPassScreen
-    // 9. fail screen: LoadFailScreen
-    // 10. name input screen
-    // 11. save-slot screen, which also reads the player slots file
-    // 12. high-score screen, which also reads the high-score file
-    // 13. game background and score display: LoadHud
+    LoadStartMenu(app.startMenu, app.sounds);                 // 6. start menu
+    LoadBanners(app.game.banners);                            // 7. game-state banners
+    LoadPassScreen(app.game.passScreen, &app.sounds);         // 8. pass screen
+    LoadFailScreen(app.game.failScreen, &app.sounds);         // 9. fail screen
+    LoadNameInput(app.nameInput, app.textInput, app.sounds);  // 10. name input screen
+    // 11. save-slot screen: its layout comes with the screen; the player slots file
+    LoadPlayerSlots(app.save, SaveRoot(app.saveDir));
+    // 12. high-score screen: its layout comes with the screen; the high-score file
+    LoadScoreTable(app.save, SaveRoot(app.saveDir));
+    LoadHud(app.game.hud);  // 13. game background and score display
     // 14. settings screen
     // 15. in-game menu: LoadGameMenu
-    // 16. shooter: LoadShooter
+    LoadShooter(app.game.shooter);  // 16. shooter
     // 17. help screen: LoadHelp
     LoadSounds(app.sounds);  // 18. the ten sounds
 }
