@@ -1,6 +1,7 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
-// texture that the renderer draws from; a loaded texture's copy goes once
-// the SDL texture has it.
+// texture that the renderer draws from. A PNG file is decoded when it is
+// first drawn or locked, and a loaded texture's copy goes once the SDL
+// texture has it.
 #include "engine/engine_impl.h"
 
 #include <SDL_image.h>
@@ -13,14 +14,45 @@ namespace {
 // Anything bigger is a mistake, not a texture.
 constexpr int kMaxTextureSide = 16384;
 
-// Decodes an image file into ARGB pixels; false with a message on stderr.
-bool ReadImage(HGE& hge, const std::string& filename, int& width, int& height,
-               std::vector<DWORD>& pixels) {
-    std::vector<std::uint8_t> data;
+bool SizeFits(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxTextureSide && height <= kMaxTextureSide;
+}
+
+bool ReadTextureFile(HGE& hge, const std::string& filename, std::vector<std::uint8_t>& data) {
     if (!hge.Resource_Load(filename, data)) {
         std::fprintf(stderr, "%s: cannot read the texture file\n", filename.c_str());
         return false;
     }
+    return true;
+}
+
+// The width and height in a PNG file's header (the IHDR chunk, always
+// first), without decoding anything; false for anything else.
+bool PngSize(const std::vector<std::uint8_t>& data, int& width, int& height) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (data.size() < 24 || std::memcmp(data.data(), kSignature, 8) != 0 ||
+        std::memcmp(data.data() + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto bigEndian = [&data](std::size_t at) {
+        return static_cast<std::uint32_t>(data[at]) << 24 |
+               static_cast<std::uint32_t>(data[at + 1]) << 16 |
+               static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
+    };
+    const std::uint32_t w = bigEndian(16);
+    const std::uint32_t h = bigEndian(20);
+    if (bigEndian(8) != 13 || !SizeFits(w, h)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// Decodes an image file's bytes into ARGB pixels; false with a message on
+// stderr naming the file.
+bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
+                 int& height, std::vector<DWORD>& pixels) {
     SDL_Surface* loaded =
         IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     if (loaded == nullptr) {
@@ -34,7 +66,7 @@ bool ReadImage(HGE& hge, const std::string& filename, int& width, int& height,
                      SDL_GetError());
         return false;
     }
-    if (argb->w <= 0 || argb->h <= 0 || argb->w > kMaxTextureSide || argb->h > kMaxTextureSide) {
+    if (!SizeFits(argb->w, argb->h)) {
         std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), argb->w,
                      argb->h);
         SDL_FreeSurface(argb);
@@ -54,13 +86,32 @@ bool ReadImage(HGE& hge, const std::string& filename, int& width, int& height,
     return true;
 }
 
+// A loaded texture whose file turned out broken when it was first needed:
+// from now on it is what a failed load gives, a texture of no size.
+void MarkBroken(TextureEntry& entry) {
+    entry.broken = true;
+    entry.width = 0;
+    entry.height = 0;
+    std::vector<DWORD>().swap(entry.pixels);
+    std::vector<std::uint8_t>().swap(entry.encoded);
+}
+
 }  // namespace
 
 bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
+    if (entry.source.empty() || entry.broken) {
+        return false;
+    }
+    // The bytes kept since the load are decoded once; later the file is read again.
+    std::vector<std::uint8_t> data;
+    data.swap(entry.encoded);
+    if (data.empty() && !ReadTextureFile(hge, entry.source, data)) {
+        return false;
+    }
     int width = 0;
     int height = 0;
     std::vector<DWORD> pixels;
-    if (entry.source.empty() || !ReadImage(hge, entry.source, width, height, pixels)) {
+    if (!DecodeImage(entry.source, data, width, height, pixels)) {
         return false;
     }
     if (width != entry.width || height != entry.height) {
@@ -97,18 +148,29 @@ void EngineImpl::UploadPixels(TextureEntry& entry) {
     }
     SDL_UpdateTexture(entry.sdl, nullptr, entry.pixels.data(), entry.width * 4);
     entry.dirty = false;
-    if (!entry.source.empty()) {
+    if (!entry.source.empty() && !entry.locked) {
         std::vector<DWORD>().swap(entry.pixels);
     }
 }
 
-SDL_Texture* EngineImpl::SdlTexture(HTEXTURE tex) {
+SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     TextureEntry* entry = textures.Find(tex);
-    if (entry == nullptr) {
+    if (entry == nullptr || entry->broken || Renderer() == nullptr) {
         return nullptr;
     }
-    if (entry->sdl == nullptr && !CreateSdlTexture(*entry)) {
-        return nullptr;
+    if (entry->sdl == nullptr) {
+        // A loaded texture is decoded when it is first drawn; a file that
+        // fails now says so once and draws as no texture from then on.
+        if (entry->pixels.empty() && !ReloadTexturePixels(hge, *entry)) {
+            MarkBroken(*entry);
+            return nullptr;
+        }
+        if (!CreateSdlTexture(*entry) || entry->sdl == nullptr) {
+            std::fprintf(stderr, "%s: cannot create a %dx%d texture: %s\n", entry->source.c_str(),
+                         entry->width, entry->height, SDL_GetError());
+            MarkBroken(*entry);
+            return nullptr;
+        }
     }
     UploadPixels(*entry);
     return entry->sdl;
@@ -142,12 +204,22 @@ HTEXTURE HGE::Texture_Create(int width, int height) {
 
 HTEXTURE HGE::Texture_Load(const std::string& filename) {
     TextureEntry entry;
-    if (!ReadImage(*this, filename, entry.width, entry.height, entry.pixels)) {
+    std::vector<std::uint8_t> data;
+    if (!ReadTextureFile(*this, filename, data)) {
         return 0;
     }
     entry.inUse = true;
     entry.source = filename;
     EngineImpl& e = *impl_;
+    if (PngSize(data, entry.width, entry.height)) {
+        // Its header is all a PNG needs until it is drawn or locked.
+        entry.encoded = std::move(data);
+        e.textures.entries.push_back(std::move(entry));
+        return static_cast<HTEXTURE>(e.textures.entries.size());
+    }
+    if (!DecodeImage(filename, data, entry.width, entry.height, entry.pixels)) {
+        return 0;
+    }
     if (!e.CreateSdlTexture(entry)) {
         std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), entry.width,
                      entry.height);
@@ -188,6 +260,9 @@ DWORD* HGE::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int wid
         return nullptr;
     }
     if (entry->pixels.empty() && !ReloadTexturePixels(*this, *entry)) {
+        if (entry->sdl == nullptr) {
+            MarkBroken(*entry);  // nothing else holds its pixels: it draws as no texture
+        }
         return nullptr;
     }
     if (!readOnly) {
