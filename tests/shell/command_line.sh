@@ -45,6 +45,6 @@ got=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/saves" \
     timeout 30 "$game_dir/bubblehive" >"$work/out" 2>"$work/err" || got=$?
 [[ "$got" -eq 1 ]] || fail "no display: status $got: $(cat "$work/err")"
-grep -q '^Error: .*video' "$work/err" || fail "no display: $(cat "$work/err")"
+grep -q '^Error: there is no display' "$work/err" || fail "no display: $(cat "$work/err")"
 [[ ! -e "$work/saves" ]] || fail "no display: the saves were written"
 echo "ok"
