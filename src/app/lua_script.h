@@ -18,7 +18,7 @@ public:
         std::size_t memoryBytes = 64u << 20;
         // The Lua instructions one run of a file or one call may take (a
         // fraction of a second; real scripts need a few thousand).
-        long long instructions = 50'000'000;
+        long long instructions = 10'000'000;
     };
     enum class Result { Ran, LoadFailed, RunFailed };
 
