@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The real window under Xvfb driven by xdotool as a player would: a quick
+# click (press and release at once) on Start opens the save slots every time
+# in 20 tries, a quick tap of Space in play fires every time, and F11 fills
+# the screen and gives the window back.
+set -euo pipefail
+game_dir="$1"
+work="$(mktemp -d)"
+game_pid=""
+xvfb_pid=""
+trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_DATA_HOME="$work/data"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+"$game_dir/bubblehive" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+fail() {
+    echo "$*"
+    cat "$work/game.log"
+    exit 1
+}
+
+for _ in $(seq 100); do
+    xwininfo -name Bubblehive >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xwininfo -name Bubblehive >/dev/null 2>&1 || fail "no window titled Bubblehive appeared"
+
+# geometry: the window's left, top, width and height on the screen.
+geometry() {
+    xwininfo -name Bubblehive | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+read -r win_x win_y win_w win_h < <(geometry)
+echo "window at ${win_x},${win_y}, ${win_w}x${win_h}"
+# On a 1024x768 screen 1.5x does not fit: the window opens at the picture's size.
+[[ "$win_w" -eq 800 && "$win_h" -eq 600 ]] || fail "expected an 800x600 window"
+
+# A picture of a part of the window (logical pixels: the window is 1x).
+grab() {  # NAME X Y W H
+    xwd -root -silent | /usr/bin/convert xwd:- -crop "$4x$5+$((win_x + $2))+$((win_y + $3))" \
+        +repage "$work/$1.png"
+}
+# How many pixels of two pictures differ clearly.
+differ() {
+    /usr/bin/compare -metric AE -fuzz 10% "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+# Waits up to 8 s for a picture of the area to differ from (more) or match
+# (less) a reference by the threshold.
+wait_for() {  # more|less REFERENCE THRESHOLD X Y W H
+    local n
+    for _ in $(seq 40); do
+        grab now "$4" "$5" "$6" "$7"
+        n="$(differ now "$2")"
+        if [[ "$1" == more && "$n" -gt "$3" ]] || [[ "$1" == less && "$n" -lt "$3" ]]; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "last difference: $n"
+    return 1
+}
+at() {  # X Y in logical pixels
+    xdotool mousemove "$((win_x + $1))" "$((win_y + $2))"
+}
+
+# The logo gives way to the menu within a few seconds: wait until the
+# picture stands still with the pointer resting on Start.
+at 400 289
+grab menu 0 0 800 600
+for _ in $(seq 40); do
+    sleep 0.5
+    grab again 0 0 800 600
+    [[ "$(differ again menu)" -lt 500 ]] && break
+    cp "$work/again.png" "$work/menu.png"
+done
+
+# Start (its middle at 400, 289) opens the save slots, whose Cancel (400,
+# 479) goes back; every click is a press and release with nothing between.
+opened=0
+for try in $(seq 20); do
+    at 400 289
+    xdotool click 1
+    if wait_for more menu 20000 0 0 800 600; then
+        opened=$((opened + 1))
+    else
+        echo "try $try: the click on Start opened nothing"
+        continue
+    fi
+    at 400 479
+    xdotool click 1
+    at 400 289
+    wait_for less menu 3000 0 0 800 600 || fail "try $try: Cancel did not go back to the menu"
+done
+echo "quick clicks on Start: $opened of 20 opened the save slots"
+[[ "$opened" -eq 20 ]] || fail "a quick click was lost"
+
+# Into a game: Start, New on slot 1, OK on the name.
+at 400 289
+xdotool click 1
+sleep 1
+at 471 176
+xdotool click 1
+sleep 1
+at 315 366
+xdotool click 1
+# The ready banner plays for a few seconds.
+sleep 5
+
+# Space tapped in play fires: a block crosses the empty band between the
+# hive and the launcher (x 40-480, y 330-440). The mouse points the
+# launcher at a different spot before each shot so the shots spread.
+fired=0
+for try in $(seq 8); do
+    at $((60 + (try % 5) * 100)) 60
+    sleep 0.5
+    grab band 40 330 440 110
+    xdotool key space
+    if wait_for more band 400 40 330 440 110; then
+        fired=$((fired + 1))
+    else
+        echo "try $try: Space fired nothing"
+    fi
+    sleep 1.5  # the block lands
+done
+echo "quick taps of Space: $fired of 8 fired"
+[[ "$fired" -eq 8 ]] || fail "a quick tap of Space was lost"
+
+# F11: the window fills the screen; F11 again gives it back.
+xdotool key F11
+for _ in $(seq 40); do
+    read -r _ _ full_w full_h < <(geometry)
+    [[ "$full_w" -eq 1024 && "$full_h" -eq 768 ]] && break
+    sleep 0.1
+done
+echo "after F11: ${full_w}x${full_h}"
+[[ "$full_w" -eq 1024 && "$full_h" -eq 768 ]] || fail "F11 did not fill the screen"
+xdotool key F11
+for _ in $(seq 40); do
+    read -r _ _ back_w back_h < <(geometry)
+    [[ "$back_w" -eq 800 && "$back_h" -eq 600 ]] && break
+    sleep 0.1
+done
+echo "after F11 again: ${back_w}x${back_h}"
+[[ "$back_w" -eq 800 && "$back_h" -eq 600 ]] || fail "F11 again did not restore the window"
+
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[[ "$status" -eq 0 ]] || fail "the game ended with status $status"
