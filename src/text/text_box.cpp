@@ -50,8 +50,9 @@ bool TextBox::Focused() const {
 void TextBox::TakeFocus() {
     routing->focused = this;
     caret = Length();
-    CollapseSelection();
-    blinkTimer = kBlinkShow;
+    if (HasSelection()) {
+        CollapseSelection();  // a selection left from an earlier visit goes
+    }
 }
 
 void TextBox::DropFocus() {

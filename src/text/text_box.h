@@ -62,7 +62,7 @@ struct TextBox {
     bool HasSelection() const { return anchor != end; }
     int Length() const { return static_cast<int>(text.size()); }
     bool Focused() const;
-    // Takes the keyboard with the caret at the end of the text, shown.
+    // Takes the keyboard with the caret at the end of the text.
     void TakeFocus();
     // Gives the keyboard up, if it has it; an unfinished composition goes.
     void DropFocus();

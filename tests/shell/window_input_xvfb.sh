@@ -46,43 +46,57 @@ echo "window at ${win_x},${win_y}, ${win_w}x${win_h}"
 # On a 1024x768 screen 1.5x does not fit: the window opens at the picture's size.
 [[ "$win_w" -eq 800 && "$win_h" -eq 600 ]] || fail "expected an 800x600 window"
 
-# A picture of a part of the window (logical pixels: the window is 1x).
-grab() {  # NAME X Y W H
-    xwd -root -silent | /usr/bin/convert xwd:- -crop "$4x$5+$((win_x + $2))+$((win_y + $3))" \
-        +repage "$work/$1.png"
+# Pictures of the whole screen as xwd writes them: a header, then 1024 x 768
+# pixels of four bytes, row by row. Comparing two byte by byte is quick
+# even on a busy machine.
+grab() {  # NAME
+    xwd -root -silent >"$work/$1.xwd"
 }
-# How many pixels of two pictures differ clearly.
-differ() {
-    /usr/bin/compare -metric AE -fuzz 10% "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
+# How many pixels of the window's area X Y W H (logical pixels: the window
+# is 1x) differ between two pictures.
+differ() {  # A B X Y W H
+    local header=$(($(stat -c %s "$work/$1.xwd") - 1024 * 768 * 4))
+    cmp -l "$work/$1.xwd" "$work/$2.xwd" | awk -v h="$header" -v x0=$((win_x + $3)) \
+        -v y0=$((win_y + $4)) -v w="$5" -v ht="$6" '
+        { p = int(($1 - 1 - h) / 4); if (p < 0) next
+          r = int(p / 1024); c = p % 1024
+          if (r >= y0 && r < y0 + ht && c >= x0 && c < x0 + w) n[p] = 1 }
+        END { print length(n) }'
 }
-# Waits up to 8 s for a picture of the area to differ from (more) or match
-# (less) a reference by the threshold.
+# Waits up to 15 s for the area to differ from a reference by more (more)
+# or fewer (less) pixels than a threshold.
 wait_for() {  # more|less REFERENCE THRESHOLD X Y W H
-    local n
-    for _ in $(seq 40); do
-        grab now "$4" "$5" "$6" "$7"
-        n="$(differ now "$2")"
+    local n=""
+    for _ in $(seq 60); do
+        grab now
+        n="$(differ now "$2" "$4" "$5" "$6" "$7")"
         if [[ "$1" == more && "$n" -gt "$3" ]] || [[ "$1" == less && "$n" -lt "$3" ]]; then
             return 0
         fi
-        sleep 0.2
+        sleep 0.1
     done
-    echo "last difference: $n"
+    echo "last difference: $n pixels"
     return 1
 }
 at() {  # X Y in logical pixels
     xdotool mousemove "$((win_x + $1))" "$((win_y + $2))"
 }
 
-# The logo gives way to the menu within a few seconds: wait until the
-# picture stands still with the pointer resting on Start.
+# The logo gives way to the menu within a few seconds: wait until most of
+# the picture has changed, then until it stands still with the pointer
+# resting on Start.
 at 400 289
-grab menu 0 0 800 600
+grab logo
+for _ in $(seq 100); do
+    sleep 0.3
+    grab menu
+    [[ "$(differ menu logo 0 0 800 600)" -gt 100000 ]] && break
+done
 for _ in $(seq 40); do
     sleep 0.5
-    grab again 0 0 800 600
-    [[ "$(differ again menu)" -lt 500 ]] && break
-    cp "$work/again.png" "$work/menu.png"
+    grab again
+    [[ "$(differ again menu 0 0 800 600)" -lt 50 ]] && break
+    cp "$work/again.xwd" "$work/menu.xwd"
 done
 
 # Start (its middle at 400, 289) opens the save slots, whose Cancel (400,
@@ -117,16 +131,32 @@ xdotool click 1
 # The ready banner plays for a few seconds.
 sleep 5
 
-# Space tapped in play fires: a block crosses the empty band between the
-# hive and the launcher (x 40-480, y 330-440). The mouse points the
-# launcher at a different spot before each shot so the shots spread.
+# Space tapped in play fires. A shot shows as a block crossing the empty band
+# between the hive and the launcher (x 40-480, y 300-440) or as the
+# launcher's blocks changing colour (the current one at 260, 546 and the
+# next at 160, 556). The mouse points the launcher at a different spot
+# before each shot so the shots spread.
+shot_seen() {  # REFERENCE
+    local band current next
+    for _ in $(seq 30); do
+        grab now
+        band="$(differ now "$1" 40 300 440 140)"
+        current="$(differ now "$1" 244 530 32 32)"
+        next="$(differ now "$1" 144 540 32 32)"
+        if [[ "$band" -gt 300 || "$current" -gt 150 || "$next" -gt 150 ]]; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
 fired=0
 for try in $(seq 8); do
     at $((60 + (try % 5) * 100)) 60
-    sleep 0.5
-    grab band 40 330 440 110
+    sleep 1  # the launcher has turned
+    grab before
     xdotool key space
-    if wait_for more band 400 40 330 440 110; then
+    if shot_seen before; then
         fired=$((fired + 1))
     else
         echo "try $try: Space fired nothing"

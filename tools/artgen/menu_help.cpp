@@ -158,13 +158,13 @@ void Controls(cairo_t* cr, double top) {
     KeyCap(cr, cx - 32, keyY, 42, "", 1);
     Or(cr, cx + 28, keyY);
     MouseIcon(cr, cx + 62, keyY, false);
-    Caption(cr, "Aim: arrows or mouse", cx, captionY);
+    Caption(cr, "Aim", cx, captionY);
     // Space, or a click in the field: shoot.
     cx = 345;
     KeyCap(cr, cx - 82, keyY, 96, "Space", 0);
     Or(cr, cx + 34, keyY);
     MouseIcon(cr, cx + 68, keyY, true);
-    Caption(cr, "Shoot: Space or click", cx, captionY);
+    Caption(cr, "Shoot", cx, captionY);
     // Esc: the menu.
     cx = 522;
     KeyCap(cr, cx - 30, keyY, 60, "Esc", 0);

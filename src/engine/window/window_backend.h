@@ -46,6 +46,8 @@ private:
     bool videoStarted_ = false;
     int logicalWidth_ = 0, logicalHeight_ = 0;
     SDL_Rect textInputRect_{};  // logical pixels
+    bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before fullscreen
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     void UpdateScaleMode();
 
