@@ -113,6 +113,9 @@ for try in $(seq 20); do
     fi
     at 400 479
     xdotool click 1
+    # The game reads the pointer once a frame: leave it on Cancel until the
+    # release has been seen there.
+    sleep 0.5
     at 400 289
     wait_for less menu 3000 0 0 800 600 || fail "try $try: Cancel did not go back to the menu"
 done
