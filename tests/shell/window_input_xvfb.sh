@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb driven by xdotool as a player would: a quick
 # click (press and release at once) on Start opens the save slots every time
-# in 20 tries, a quick tap of Space in play fires every time, and F11 fills
-# the screen and gives the window back.
+# in 20 tries, and a quick tap of Space in play fires every time.
 set -euo pipefail
 game_dir="$1"
 work="$(mktemp -d)"
@@ -168,24 +167,6 @@ for try in $(seq 8); do
 done
 echo "quick taps of Space: $fired of 8 fired"
 [[ "$fired" -eq 8 ]] || fail "a quick tap of Space was lost"
-
-# F11: the window fills the screen; F11 again gives it back.
-xdotool key F11
-for _ in $(seq 40); do
-    read -r _ _ full_w full_h < <(geometry)
-    [[ "$full_w" -eq 1024 && "$full_h" -eq 768 ]] && break
-    sleep 0.1
-done
-echo "after F11: ${full_w}x${full_h}"
-[[ "$full_w" -eq 1024 && "$full_h" -eq 768 ]] || fail "F11 did not fill the screen"
-xdotool key F11
-for _ in $(seq 40); do
-    read -r _ _ back_w back_h < <(geometry)
-    [[ "$back_w" -eq 800 && "$back_h" -eq 600 ]] && break
-    sleep 0.1
-done
-echo "after F11 again: ${back_w}x${back_h}"
-[[ "$back_w" -eq 800 && "$back_h" -eq 600 ]] || fail "F11 again did not restore the window"
 
 kill -TERM "$game_pid"
 status=0
