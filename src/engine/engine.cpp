@@ -111,7 +111,7 @@ bool HGE::System_Start() {
     e.quitPosted = false;
     e.timer = FrameTimer();
     for (;;) {
-        e.input.ClearEdges();
+        e.input.BeginFrame();
         e.backend->PumpEvents(*this);
         e.timer.Advance(e.backend->NextFrameDelta());
         if (e.frameFunc()) {
@@ -279,4 +279,16 @@ void HGE::System_SetClipboardText(const std::string& utf8) {
 
 std::string HGE::System_GetClipboardText() {
     return impl_->backend ? impl_->backend->GetClipboardText() : std::string();
+}
+
+void HGE::System_SetTextInputRect(int x, int y, int w, int h) {
+    EngineImpl& e = *impl_;
+    const SDL_Rect rect{x, y, w, h};
+    // Only a change is passed on: an input method may answer every call
+    // with a round trip to its server.
+    if (!e.backend || SDL_RectEquals(&rect, &e.textInputRect)) {
+        return;
+    }
+    e.textInputRect = rect;
+    e.backend->SetTextInputRect(rect);
 }

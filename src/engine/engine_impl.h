@@ -44,6 +44,8 @@ public:
     std::string error;
 
     InputState input;
+    bool inHook = false;       // the input hook is running
+    SDL_Rect textInputRect{};  // the last one passed to the backend
     FrameTimer timer;
     RandomGenerator random;
     TextureTable textures;

@@ -47,6 +47,18 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
     screen.resources = layout.TakeManager();
 }
 
+void OpenNameInput(NameInputScreen& screen) {
+    if (screen.box) {
+        screen.box->TakeFocus();
+    }
+}
+
+void CloseNameInput(NameInputScreen& screen) {
+    if (screen.box) {
+        screen.box->DropFocus();
+    }
+}
+
 void NameInputFrame(App& app) {
     NameInputScreen& screen = app.nameInput;
     const MousePoint mouse = ReadMouse(*app.hge);

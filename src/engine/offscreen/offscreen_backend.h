@@ -38,6 +38,8 @@ public:
     float FrameDelta() const { return frameDelta_; }
     // The URL of the last OpenURL call; empty when there was none.
     const std::string& LastURL() const { return lastUrl_; }
+    // The last place text input was reported at, in logical pixels.
+    const SDL_Rect& TextInputRect() const { return textInputRect_; }
 
     bool Open(const BackendConfig& config, std::string& error) override;
     void Close() override;
@@ -52,6 +54,7 @@ public:
     void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     std::string GetClipboardText() override { return clipboard_; }
     bool OpenURL(const std::string& url) override;
+    void SetTextInputRect(const SDL_Rect& rect) override { textInputRect_ = rect; }
 
 private:
     std::optional<int> fpsOverride_;
@@ -65,4 +68,5 @@ private:
     double virtualSeconds_ = 0;
     std::string clipboard_;
     std::string lastUrl_;
+    SDL_Rect textInputRect_{};
 };
