@@ -85,15 +85,15 @@ hgeQuad Quad(float x, float y, float w, float h, DWORD colour = 0xFFFFFFFF) {
 }
 
 TEST(DrawQueueTest, HidesOnlyWhatALaterOpaqueQuadPaintsOver) {
-    // A 40x40 panel texture whose texels [4, 36) are opaque, drawn at
-    // (100, 100) at its size: it surely covers (105..135) both ways.
-    const PixelRect core{4, 4, 36, 36};
+    // An 80x80 panel texture whose texels [4, 76) are opaque, drawn at
+    // (100, 100) at its size: it surely covers 106..174 both ways.
+    const PixelRect core{4, 4, 76, 76};
     const SDL_Rect noClip{};
     auto panel = [&](const hgeQuad& quad, SDL_BlendMode blend = SDL_BLENDMODE_BLEND,
                      bool clipped = false, SDL_Rect clip = {}) {
         QueuedDraw draw;
         draw.blend = blend;
-        draw.covers = CoveredArea(quad, blend, core, 40, 40, clipped, clip);
+        draw.covers = CoveredArea(quad, blend, core, 80, 80, clipped, clip);
         draw.reach = ReachOf(draw.vertices, 1, false, noClip);
         return draw;
     };
@@ -106,9 +106,9 @@ TEST(DrawQueueTest, HidesOnlyWhatALaterOpaqueQuadPaintsOver) {
         draw.reach = ReachOf(draw.vertices, 4, false, noClip);
         return draw;
     };
-    hgeQuad rotated = Quad(100, 100, 40, 40);
+    hgeQuad rotated = Quad(100, 100, 80, 80);
     rotated.v[1].y += 3;
-    hgeQuad flipped = Quad(100, 100, 40, 40);
+    hgeQuad flipped = Quad(100, 100, 80, 80);
     std::swap(flipped.v[0].tx, flipped.v[1].tx);
     std::swap(flipped.v[2].tx, flipped.v[3].tx);
     const struct {
@@ -117,26 +117,26 @@ TEST(DrawQueueTest, HidesOnlyWhatALaterOpaqueQuadPaintsOver) {
         std::vector<bool> hidden;
     } cases[] = {
         {"inside, under a later panel",
-         {sprite(110, 110, 20, 20), panel(Quad(100, 100, 40, 40))},
+         {sprite(110, 110, 20, 20), panel(Quad(100, 100, 80, 80))},
          {true, false}},
         {"reaching the see-through rim",
-         {sprite(101, 110, 20, 20), panel(Quad(100, 100, 40, 40))},
+         {sprite(101, 110, 20, 20), panel(Quad(100, 100, 80, 80))},
          {false, false}},
         {"drawn after the panel",
-         {panel(Quad(100, 100, 40, 40)), sprite(110, 110, 20, 20)},
+         {panel(Quad(100, 100, 80, 80)), sprite(110, 110, 20, 20)},
          {false, false}},
         {"panel at half alpha",
-         {sprite(110, 110, 20, 20), panel(Quad(100, 100, 40, 40, 0x80FFFFFF))},
+         {sprite(110, 110, 20, 20), panel(Quad(100, 100, 80, 80, 0x80FFFFFF))},
          {false, false}},
         {"panel added on",
-         {sprite(110, 110, 20, 20), panel(Quad(100, 100, 40, 40), SDL_BLENDMODE_ADD)},
+         {sprite(110, 110, 20, 20), panel(Quad(100, 100, 80, 80), SDL_BLENDMODE_ADD)},
          {false, false}},
         {"panel clipped short",
          {sprite(110, 110, 20, 20),
-          panel(Quad(100, 100, 40, 40), SDL_BLENDMODE_BLEND, true, SDL_Rect{100, 100, 40, 20})},
+          panel(Quad(100, 100, 80, 80), SDL_BLENDMODE_BLEND, true, SDL_Rect{100, 100, 80, 20})},
          {false, false}},
         {"panel stretched twice as wide",
-         {sprite(130, 110, 20, 20), panel(Quad(100, 100, 80, 40))},
+         {sprite(130, 110, 20, 20), panel(Quad(100, 100, 160, 80))},
          {true, false}},
         {"panel not axis-aligned", {sprite(110, 110, 20, 20), panel(rotated)}, {false, false}},
         {"panel mirrored", {sprite(110, 110, 20, 20), panel(flipped)}, {false, false}},
