@@ -78,6 +78,7 @@ bool HGE::System_Initiate() {
         return false;
     }
     e.initiated = true;
+    e.backend->SetDrawFlush([this] { impl_->FlushDraws(*this); });
     // Textures whose pixels are at hand get their SDL textures now; loaded
     // ones whose copy has gone are decoded again when they are next drawn.
     for (TextureEntry& entry : e.textures.entries) {
@@ -93,6 +94,9 @@ void HGE::System_Shutdown() {
     if (!e.initiated) {
         return;
     }
+    e.FlushDraws(*this);
+    e.queue = DrawQueue();
+    e.backend->SetDrawFlush(nullptr);
     e.DestroySdlTextures();
     e.backend->Close();
     e.initiated = false;

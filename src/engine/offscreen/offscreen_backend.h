@@ -27,7 +27,8 @@ public:
     void SetBeforeFrame(BeforeFrame hook) { beforeFrame_ = std::move(hook); }
     void SetAfterFrame(AfterFrame hook) { afterFrame_ = std::move(hook); }
 
-    // The picture as drawn so far (pending drawing is flushed first).
+    // The picture as drawn so far (the engine's held draws and SDL's pending
+    // drawing are made first).
     SDL_Surface* Surface();
     // Writes the current picture as a PNG file; false with SDL's reason on
     // stderr when that fails.
@@ -48,6 +49,7 @@ public:
     void PumpEvents(HGE& engine) override;
     float NextFrameDelta() override;
     void Present() override;
+    void SetDrawFlush(std::function<void()> flush) override { drawFlush_ = std::move(flush); }
     bool EndFrame() override;
 
     std::uint64_t ClockMillis() override;
@@ -60,6 +62,7 @@ private:
     std::optional<int> fpsOverride_;
     BeforeFrame beforeFrame_;
     AfterFrame afterFrame_;
+    std::function<void()> drawFlush_;
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
