@@ -1,11 +1,13 @@
 #include "game/rule_script.h"
 
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 
 #include <lua.hpp>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,6 +23,20 @@ double RuleDefault(const char* name) {
         return 10.0;
     }
     return 5.0;  // getBlockNum, getNeedRemove, getFallTime, getMaxProps
+}
+
+// The shipped value of a speed global, for a script that lacks it.
+double SpeedDefault(const char* name) {
+    if (std::strcmp(name, "ShootSpeedSlow") == 0) {
+        return 340.0;
+    }
+    if (std::strcmp(name, "ShootSpeedFast") == 0) {
+        return 900.0;
+    }
+    if (std::strcmp(name, "ShootSpeedTime") == 0) {
+        return 10.0;
+    }
+    return 600.0;  // ShootSpeed
 }
 
 // Makes the rule state and runs the script in it once. A script that does
@@ -78,13 +94,22 @@ double CallRule(RuleScript& rules, HGE& hge, const char* name, double n) {
     return value;
 }
 
-float ReadSpeedGlobal(const RuleScript& rules, const char* name) {
-    if (!rules.state) {
-        return 0.0f;
+float ReadSpeedGlobal(RuleScript& rules, const char* name) {
+    std::optional<double> value;
+    if (lua_State* state = rules.state.get()) {
+        lua_getfield(state, LUA_GLOBALSINDEX, name);
+        if (lua_type(state, -1) == LUA_TNUMBER) {
+            value = lua_tonumber(state, -1);
+        }
+        lua_pop(state, 1);
     }
-    lua_State* state = rules.state.get();
-    lua_getfield(state, LUA_GLOBALSINDEX, name);
-    const double value = lua_tonumber(state, -1);
-    lua_pop(state, 1);
-    return static_cast<float>(value);
+    if (value) {
+        return static_cast<float>(*value);
+    }
+    const double fallback = SpeedDefault(name);
+    if (rules.missingReported.insert(name).second) {
+        Diagnose(kRuleScriptFile,
+                 Format("the global %s is not a number; using %g", name, fallback));
+    }
+    return static_cast<float>(fallback);
 }
