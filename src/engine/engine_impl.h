@@ -46,7 +46,6 @@ public:
     InputState input;
     FrameTimer timer;
     RandomGenerator random;
-    ClockSeeds clockSeeds;
     TextureTable textures;
     std::vector<std::unique_ptr<Pack>> packs;
 

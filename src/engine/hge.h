@@ -4,8 +4,6 @@
 // everything below it lives in src/engine and its backend folders.
 #pragma once
 
-#include "engine/random_generator.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,9 +67,9 @@ enum : int {
     HGEK_DOWN = 0x28,
     HGEK_INSERT = 0x2D,
     HGEK_DELETE = 0x2E,
-    HGEK_0 = 0x30,   // digits 0x30..0x39
-    HGEK_A = 0x41,   // letters 0x41..0x5A
-    HGEK_F1 = 0x70,  // F1..F12 0x70..0x7B
+    HGEK_0 = 0x30,  // digits 0x30..0x39
+    HGEK_A = 0x41,  // letters 0x41..0x5A
+    HGEK_F1 = 0x70, // F1..F12 0x70..0x7B
 };
 
 // One input event as a backend delivers it, in the order it happened.
@@ -154,11 +152,10 @@ public:
     void Random_Seed(int seed = 0);
     int Random_Int(int min, int max);
     float Random_Float(float min, float max);
-    // The generator's whole state with its clock seeds, so that trial runs
-    // (the autoplay's shot simulation) can put it back and leave the game's
-    // stream untouched.
-    RandomState Random_GetState() const;
-    void Random_SetState(const RandomState& state);
+    // The generator's whole state, so that trial runs (the autoplay's shot
+    // simulation) can put it back and leave the game's stream untouched.
+    std::uint64_t Random_GetState() const;
+    void Random_SetState(std::uint64_t state);
 
     // Input
     void Input_GetMousePos(float* x, float* y) const;
