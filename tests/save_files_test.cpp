@@ -301,11 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ScoreParseCase{"LongToken",
                                    "numplayer 2\r\nname " + std::string(300, 'x') +
                                        "\r\nscore 7\r\nname b\r\nscore 6\r\n",
-                                   {{std::string(20, 'x'), 7}, {"b", 6}},
+                                   {{std::string(kScoreNameBytes, 'x'), 7}, {"b", 6}},
                                    "score:2: a name of 300 bytes"},
                     ScoreParseCase{"LongChineseToken",
                                    "numplayer 1\r\nname " + Repeat(kHe, 150) + "\r\nscore 7\r\n",
-                                   {{Repeat(kHe, 10), 7}},
+                                   {{Repeat(kHe, static_cast<int>(kScoreNameBytes / 2)), 7}},
                                    "300 bytes"},
                     ScoreParseCase{"CountNotANumber",
                                    "numplayer many\r\nname a\r\nscore 3\r\n",

@@ -189,15 +189,19 @@ void TextBox::ExtendSelection(float px) {
         x2 = x1;
     }
     end = std::clamp(end, 0, Length());
-    if (px > x2) {
+    // The highlight's edge is drawn one pixel left of the boundary; the
+    // pointer is measured from the boundary itself, as a click places the
+    // caret, so that a click never selects.
+    const float boundary = x2 + 1;
+    if (px > boundary) {
         const float w = font->CharAdvance(unitAt(end + 1));
-        if (px > x2 + w / 2 && end < Length()) {
+        if (px > boundary + w / 2 && end < Length()) {
             ++end;
             ++caret;
         }
-    } else if (px < x2) {
+    } else if (px < boundary) {
         const float w = font->CharAdvance(unitAt(end > 0 ? end - 1 : 0));
-        if (px < x2 - w / 2 && end > 0) {
+        if (px < boundary - w / 2 && end > 0) {
             --end;
             --caret;
         }
