@@ -235,12 +235,12 @@ TEST_F(CollisionTest, ALongFrameNeverCarriesAShotThroughARow) {
     }
 }
 
-TEST_F(CollisionTest, AFlightIsCutOnlyWhenItsStepPassesHalfABlock) {
+TEST_F(CollisionTest, AFlightIsCutOnlyWhenItsStepPassesABlock) {
     FlyingBlock flying;
     flying.vx = 0.0f;
     flying.vy = -900.0f;
-    EXPECT_EQ(FlightSubSteps(flying, 36, 1.0f / 60), 1);  // 15 pixels
-    EXPECT_EQ(FlightSubSteps(flying, 36, 0.019f), 1);     // 17.1 pixels
+    EXPECT_EQ(FlightSubSteps(flying, 36, 1.0f / 30), 1);  // 30 pixels: fast mode at 30 fps
+    EXPECT_EQ(FlightSubSteps(flying, 36, 0.05f), 3);      // 45 pixels in steps of 15
     EXPECT_EQ(FlightSubSteps(flying, 36, 0.25f), 13);     // 225 pixels
     flying.vx = 540.0f;
     flying.vy = -720.0f;                              // 900 pixels a second along the slant

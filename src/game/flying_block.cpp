@@ -53,8 +53,11 @@ void MoveFlyingBlock(Game& game, float dt) {
 
 int FlightSubSteps(const FlyingBlock& flying, int blockWidth, float dt) {
     const float step = std::hypot(flying.vx, flying.vy) * dt;
+    // A step up to a block's width cannot pass one (a block is seen a whole
+    // width away), so frames at normal rates, fast mode at 30 frames a second
+    // included, keep their one step.
     const float most = static_cast<float>(blockWidth) / 2.0f;
-    if (!(most > 0.0f) || !(step > most)) {
+    if (!(most > 0.0f) || !(step > static_cast<float>(blockWidth))) {
         return 1;
     }
     // A speed far beyond any real one is held to a bounded amount of work.
