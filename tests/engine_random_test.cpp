@@ -99,4 +99,42 @@ TEST_F(EngineRandomTest, SeedZeroUsesTheOffscreenVirtualClock) {
     hge->System_Shutdown();
 }
 
+// Seeds from the clock within one frame: each starts a sequence of its own,
+// and a fresh engine run through the same frames gives the same numbers.
+TEST_F(EngineRandomTest, ClockSeedsInOneMillisecondDifferAndRepeatFromRunToRun) {
+    const auto run = [](HGE* engine) {
+        auto offscreen = std::make_unique<OffscreenBackend>();
+        offscreen->SetAfterFrame([](int frame) { return frame < 2; });
+        engine->System_SetStateInt(HGE_SCREENWIDTH, 4);
+        engine->System_SetStateInt(HGE_SCREENHEIGHT, 4);
+        engine->System_SetBackend(std::move(offscreen));
+        EXPECT_TRUE(engine->System_Initiate());
+        std::vector<std::vector<int>> draws;
+        engine->System_SetStateFunc(HGE_FRAMEFUNC, [&] {
+            for (int seed = 0; seed < 3; ++seed) {
+                engine->Random_Seed(0);
+                std::vector<int> numbers;
+                for (int i = 0; i < 5; ++i) {
+                    numbers.push_back(engine->Random_Int(0, 1000));
+                }
+                draws.push_back(numbers);
+            }
+            return false;
+        });
+        EXPECT_TRUE(engine->System_Start());
+        engine->System_Shutdown();
+        return draws;
+    };
+    const std::vector<std::vector<int>> first = run(hge);
+    ASSERT_EQ(first.size(), 6u);
+    for (size_t frame = 0; frame < 2; ++frame) {
+        EXPECT_NE(first[frame * 3], first[frame * 3 + 1]) << "frame " << frame + 1;
+        EXPECT_NE(first[frame * 3 + 1], first[frame * 3 + 2]) << "frame " << frame + 1;
+        EXPECT_NE(first[frame * 3], first[frame * 3 + 2]) << "frame " << frame + 1;
+    }
+    hge->Release();
+    hge = hgeCreate(HGE_VERSION);
+    EXPECT_EQ(run(hge), first);
+}
+
 }  // namespace

@@ -49,6 +49,7 @@ public:
     SDL_Rect textInputRect{};  // the last one passed to the backend
     FrameTimer timer;
     RandomGenerator random;
+    ClockSeeds clockSeeds;
     TextureTable textures;
     DrawQueue queue;
     std::vector<std::unique_ptr<Pack>> packs;

@@ -4,6 +4,8 @@
 // everything below it lives in src/engine and its backend folders.
 #pragma once
 
+#include "engine/random_generator.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,10 +160,11 @@ public:
     void Random_Seed(int seed = 0);
     int Random_Int(int min, int max);
     float Random_Float(float min, float max);
-    // The generator's whole state, so that trial runs (the autoplay's shot
-    // simulation) can put it back and leave the game's stream untouched.
-    std::uint64_t Random_GetState() const;
-    void Random_SetState(std::uint64_t state);
+    // The generator's whole state with its clock seeds, so that trial runs
+    // (the autoplay's shot simulation) can put it back and leave the game's
+    // stream untouched.
+    RandomState Random_GetState() const;
+    void Random_SetState(const RandomState& state);
 
     // Input. Keys and the mouse buttons are read once a frame: a key that
     // went down and up again between two frames is held in the next frame

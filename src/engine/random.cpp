@@ -9,7 +9,7 @@ void HGE::Random_Seed(int seed) {
     EngineImpl& e = *impl_;
     std::uint64_t value = static_cast<std::uint32_t>(seed);
     if (seed == 0) {
-        value = e.backend ? e.backend->ClockMillis() : SDL_GetTicks64();
+        value = e.clockSeeds.Next(e.backend ? e.backend->ClockMillis() : SDL_GetTicks64());
     }
     e.random.Seed(value);
 }
@@ -30,10 +30,11 @@ float HGE::Random_Float(float min, float max) {
     return min + unit * (max - min);
 }
 
-std::uint64_t HGE::Random_GetState() const {
-    return impl_->random.state;
+RandomState HGE::Random_GetState() const {
+    return {impl_->random, impl_->clockSeeds};
 }
 
-void HGE::Random_SetState(std::uint64_t state) {
-    impl_->random.state = state;
+void HGE::Random_SetState(const RandomState& state) {
+    impl_->random = state.generator;
+    impl_->clockSeeds = state.clockSeeds;
 }

@@ -24,3 +24,31 @@ struct RandomGenerator {
         return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
     }
 };
+
+// Seeds taken from a millisecond clock. Two seeds in the same millisecond
+// would restart the same sequence; each repeat of a clock value is moved to
+// a seed of its own, so that the same clock readings still give the same
+// seeds from run to run.
+struct ClockSeeds {
+    static constexpr std::uint64_t kRepeatStep = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t lastClock = 0;
+    std::uint64_t repeats = 0;
+    bool any = false;
+
+    std::uint64_t Next(std::uint64_t clock) {
+        if (any && clock == lastClock) {
+            ++repeats;
+        } else {
+            lastClock = clock;
+            repeats = 0;
+            any = true;
+        }
+        return clock + repeats * kRepeatStep;
+    }
+};
+
+// Everything that decides the numbers to come.
+struct RandomState {
+    RandomGenerator generator;
+    ClockSeeds clockSeeds;
+};

@@ -78,10 +78,10 @@ class Loan {
 public:
     Loan(Game& game, Game& trial)
         : game_(game), trial_(trial), randomState_(game.hge->Random_GetState()) {
-        game_.rules.state.swap(trial_.rules.state);
+        std::swap(game_.rules, trial_.rules);
     }
     ~Loan() {
-        game_.rules.state.swap(trial_.rules.state);
+        std::swap(game_.rules, trial_.rules);
         game_.hge->Random_SetState(randomState_);
     }
     Loan(const Loan&) = delete;
@@ -90,7 +90,7 @@ public:
 private:
     Game& game_;
     Game& trial_;
-    std::uint64_t randomState_;
+    RandomState randomState_;
 };
 
 }  // namespace
