@@ -274,4 +274,22 @@ TEST_F(LevelSetupTest, MissingSpeedGlobalsTakeTheShippedSpeedsAndSayItOnce) {
     }
 }
 
+TEST_F(LevelSetupTest, TheLaunchersColoursAreNotTheOpeningRowsFirstCells) {
+    // The rows and the launcher are both seeded from the clock, mostly in the
+    // same millisecond; the launcher must still draw colours of its own. With
+    // three colours both picks match cells (0, 0) and (1, 0) about one time
+    // in nine.
+    Rules("function getBlockNum(n) return 3 end\nfunction getBlockInitHeight(n) return 2 end\n");
+    constexpr int kSetUps = 300;
+    int matches = 0;
+    for (int i = 0; i < kSetUps; ++i) {
+        SetUpLevel(game, 1);
+        matches += game.shooter.current == game.board.At(0, 0).colour &&
+                           game.shooter.next == game.board.At(1, 0).colour
+                       ? 1
+                       : 0;
+    }
+    EXPECT_LT(matches, kSetUps / 4) << matches << " of " << kSetUps << " set-ups";
+}
+
 }  // namespace
