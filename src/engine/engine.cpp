@@ -78,6 +78,7 @@ bool HGE::System_Initiate() {
         return false;
     }
     e.initiated = true;
+    e.UpdateDensity(*this);
     // Textures whose pixels are at hand get their SDL textures now; loaded
     // ones whose copy has gone are decoded again when they are next drawn.
     for (TextureEntry& entry : e.textures.entries) {
@@ -113,6 +114,7 @@ bool HGE::System_Start() {
     for (;;) {
         e.input.ClearEdges();
         e.backend->PumpEvents(*this);
+        e.UpdateDensity(*this);
         e.timer.Advance(e.backend->NextFrameDelta());
         if (e.frameFunc()) {
             break;

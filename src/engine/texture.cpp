@@ -1,13 +1,16 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
 // texture that the renderer draws from. A PNG file is decoded when it is
 // first drawn or locked, and a loaded texture's copy goes once the SDL
-// texture has it.
+// texture has it. At a pixel density of 2 a loaded texture is drawn from its
+// file's NAME@2x twin where there is one.
 #include "engine/engine_impl.h"
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -50,7 +53,7 @@ bool PngSize(const std::vector<std::uint8_t>& data, int& width, int& height) {
 }
 
 // Decodes an image file's bytes into ARGB pixels; false with a message on
-// stderr naming the file.
+// stderr naming the file. Safe on a worker thread.
 bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
                  int& height, std::vector<DWORD>& pixels) {
     SDL_Surface* loaded =
@@ -85,6 +88,23 @@ bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& d
     SDL_FreeSurface(argb);
     return true;
 }
+
+// The name of a texture file's twin drawn at a density: "tex/start.png"
+// gives "tex/start@2x.png".
+std::string DenseName(const std::string& source, int density) {
+    const std::string suffix = "@" + std::to_string(density) + "x";
+    const std::size_t dot = source.rfind('.');
+    const std::size_t slash = source.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return source + suffix;
+    }
+    return source.substr(0, dot) + suffix + source.substr(dot);
+}
+
+// The time a frame may spend redrawing textures at a new density: the rest
+// keep their old pixels, which cover the same logical rectangles, until a
+// later frame.
+constexpr double kDensitySwitchSecondsPerFrame = 0.008;
 
 // A loaded texture whose file turned out broken when it was first needed:
 // from now on it is what a failed load gives, a texture of no size.
@@ -133,6 +153,7 @@ bool EngineImpl::CreateSdlTexture(TextureEntry& entry) {
     if (entry.sdl == nullptr) {
         return false;
     }
+    entry.sdlDensity = 1;
     SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
     SDL_GetTextureScaleMode(entry.sdl, &entry.scaleMode);
     entry.dirty = true;
@@ -140,8 +161,104 @@ bool EngineImpl::CreateSdlTexture(TextureEntry& entry) {
     return true;
 }
 
+bool EngineImpl::CreateDenseTexture(HGE& hge, TextureEntry& entry, int density) {
+    const std::string name = DenseName(entry.source, density);
+    std::vector<std::uint8_t> data;
+    if (!hge.Resource_Load(name, data)) {
+        entry.noDenseFile = true;  // a texture drawn only at its own size
+        return false;
+    }
+    DecodedPixels decoded;
+    decoded.ok = DecodeImage(name, data, decoded.width, decoded.height, decoded.pixels);
+    return MakeTextureFrom(entry, density, std::move(decoded));
+}
+
+bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded) {
+    if (!decoded.ok) {
+        if (density > 1) {
+            entry.noDenseFile = true;
+        }
+        return false;
+    }
+    if (decoded.width != entry.width * density || decoded.height != entry.height * density) {
+        std::fprintf(stderr, "%s: the %s file is %dx%d, not %d times its %dx%d; drawing that\n",
+                     entry.source.c_str(), DenseName(entry.source, density).c_str(), decoded.width,
+                     decoded.height, density, entry.width, entry.height);
+        if (density > 1) {
+            entry.noDenseFile = true;
+        }
+        return false;
+    }
+    if (density == 1) {
+        entry.pixels = std::move(decoded.pixels);
+        return CreateSdlTexture(entry) && entry.sdl != nullptr;
+    }
+    SDL_Texture* sdl = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+    if (sdl == nullptr) {
+        return false;
+    }
+    SDL_UpdateTexture(sdl, nullptr, decoded.pixels.data(), decoded.width * 4);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    entry.sdl = sdl;
+    entry.sdlDensity = density;
+    SDL_GetTextureScaleMode(sdl, &entry.scaleMode);
+    return true;
+}
+
+void EngineImpl::StartPreparing(HGE& hge, TextureEntry& entry) {
+    const int wanted = density > 1 && !entry.noDenseFile ? density : 1;
+    std::vector<std::uint8_t> data;
+    std::string name = entry.source;
+    if (wanted > 1) {
+        name = DenseName(entry.source, wanted);
+        if (!hge.Resource_Load(name, data)) {
+            entry.noDenseFile = true;
+            StartPreparing(hge, entry);
+            return;
+        }
+    } else if (!entry.encoded.empty()) {
+        data.swap(entry.encoded);
+    } else if (!ReadTextureFile(hge, entry.source, data)) {
+        return;  // its first draw says so again, and draws it as no texture
+    }
+    // The decoder's libraries are started here, on the engine's thread.
+    IMG_Init(IMG_INIT_PNG);
+    entry.preparedDensity = wanted;
+    entry.prepared = std::async(std::launch::async, [name, bytes = std::move(data)] {
+        DecodedPixels decoded;
+        decoded.ok = DecodeImage(name, bytes, decoded.width, decoded.height, decoded.pixels);
+        return decoded;
+    });
+}
+
+void EngineImpl::UpdateDensity(HGE& hge) {
+    const int now = backend ? backend->PixelDensity() : 1;
+    densitySwitchTicks = 0;
+    DropFinishedDecodes();
+    if (now == density) {
+        return;
+    }
+    density = now;
+    for (TextureEntry& entry : textures.entries) {
+        if (entry.wantPrepared && !entry.broken && !entry.source.empty()) {
+            if (entry.prepared.valid()) {
+                // For the old density: left to finish on its own.
+                abandonedDecodes.push_back(std::move(entry.prepared));
+            }
+            StartPreparing(hge, entry);
+        }
+    }
+}
+
+void EngineImpl::DropFinishedDecodes() {
+    std::erase_if(abandonedDecodes, [](const std::future<DecodedPixels>& decode) {
+        return decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
 void EngineImpl::UploadPixels(TextureEntry& entry) {
-    if (entry.sdl == nullptr || !entry.dirty) {
+    if (entry.sdl == nullptr || !entry.dirty || entry.sdlDensity != 1) {
         return;
     }
     if (entry.pixels.size() != static_cast<std::size_t>(entry.width) * entry.height) {
@@ -159,6 +276,36 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     if (entry == nullptr || entry->broken || Renderer() == nullptr) {
         return nullptr;
     }
+    // A loaded texture is drawn from its file's twin at the window's density
+    // where there is one; after a change of density it is redrawn within
+    // the frame's share of time, and keeps its old pixels until then.
+    const int wanted = density > 1 && !entry->source.empty() && !entry->noDenseFile ? density : 1;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (entry->sdl != nullptr && entry->sdlDensity != wanted) {
+        // A texture prepared for the new density switches once its decode is
+        // done; the others share the frame's time.
+        const bool switchNow =
+            entry->prepared.valid() && entry->preparedDensity == wanted
+                ? entry->prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                : static_cast<double>(densitySwitchTicks) <
+                      kDensitySwitchSecondsPerFrame *
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        if (switchNow) {
+            SDL_DestroyTexture(entry->sdl);
+            entry->sdl = nullptr;
+        }
+    }
+    if (entry->sdl == nullptr && entry->prepared.valid()) {
+        // Decoded ahead on a worker thread; waits if that is not done yet.
+        const int preparedDensity = entry->preparedDensity;
+        DecodedPixels decoded = entry->prepared.get();
+        if (preparedDensity == wanted) {
+            MakeTextureFrom(*entry, wanted, std::move(decoded));
+        }
+    }
+    if (entry->sdl == nullptr && wanted > 1 && CreateDenseTexture(hge, *entry, wanted)) {
+        densitySwitchTicks += SDL_GetPerformanceCounter() - start;
+    }
     if (entry->sdl == nullptr) {
         // A loaded texture is decoded when it is first drawn; a file that
         // fails now says so once and draws as no texture from then on.
@@ -172,6 +319,7 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
             MarkBroken(*entry);
             return nullptr;
         }
+        densitySwitchTicks += SDL_GetPerformanceCounter() - start;
     }
     UploadPixels(*entry);
     const std::optional<SDL_ScaleMode> scaleMode = backend->TextureScaleMode();
@@ -189,6 +337,10 @@ void EngineImpl::DestroySdlTextures() {
             entry.sdl = nullptr;
         }
     }
+}
+
+int HGE::Gfx_GetDensity() const {
+    return impl_->density;
 }
 
 HTEXTURE HGE::Texture_Create(int width, int height) {
@@ -235,6 +387,17 @@ HTEXTURE HGE::Texture_Load(const std::string& filename) {
     return static_cast<HTEXTURE>(e.textures.entries.size());
 }
 
+void HGE::Texture_Prepare(HTEXTURE tex) {
+    EngineImpl& e = *impl_;
+    TextureEntry* entry = e.textures.Find(tex);
+    if (entry == nullptr || entry->source.empty() || entry->broken || entry->sdl != nullptr ||
+        entry->prepared.valid() || !entry->pixels.empty()) {
+        return;  // nothing to decode, or it is under way
+    }
+    entry->wantPrepared = true;
+    e.StartPreparing(*this, *entry);
+}
+
 void HGE::Texture_Free(HTEXTURE tex) {
     TextureEntry* entry = impl_->textures.Find(tex);
     if (entry == nullptr) {
@@ -242,6 +405,9 @@ void HGE::Texture_Free(HTEXTURE tex) {
     }
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
+    }
+    if (entry->prepared.valid()) {
+        impl_->abandonedDecodes.push_back(std::move(entry->prepared));
     }
     *entry = TextureEntry();
 }
@@ -273,6 +439,10 @@ DWORD* HGE::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int wid
     }
     if (!readOnly) {
         entry->source.clear();  // it no longer matches its file: the copy stays
+        if (entry->sdl != nullptr && entry->sdlDensity != 1) {
+            SDL_DestroyTexture(entry->sdl);  // drawn from the written copy from now on
+            entry->sdl = nullptr;
+        }
     }
     entry->locked = true;
     entry->lockedForWriting = entry->lockedForWriting || !readOnly;

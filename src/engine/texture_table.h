@@ -5,6 +5,10 @@
 // pictures shown late cost nothing at start-up; it lets its pixel copy go
 // once the SDL texture holds the pixels (the game's pictures would otherwise
 // sit in memory twice) and reads the file again when it is locked.
+// Sizes are logical pixels. While the picture is shown at twice its size or
+// so, a loaded texture whose file has a NAME@2x twin is drawn from that twin
+// (twice the pixels each way, sampled into the same logical rectangles); its
+// CPU copy and its lock stay at the logical size.
 #pragma once
 
 #include "engine/hge.h"
@@ -12,8 +16,16 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
+
+// A picture decoded from its file's bytes; ok false when that failed.
+struct DecodedPixels {
+    bool ok = false;
+    int width = 0, height = 0;
+    std::vector<DWORD> pixels;
+};
 
 struct TextureEntry {
     bool inUse = false;
@@ -23,6 +35,14 @@ struct TextureEntry {
     std::string source;                 // the file it was loaded from; empty once written to
     bool broken = false;                // its file failed to decode late: drawn as no texture
     SDL_Texture* sdl = nullptr;
+    int sdlDensity = 1;        // pixels of sdl per logical pixel, each way
+    bool noDenseFile = false;  // no usable NAME@2x twin: drawn from its own pixels at any density
+    // Texture_Prepare: a decode running on a worker thread for the density
+    // given, taken by the first draw; prepared again after a change of
+    // density until the texture has been drawn.
+    std::future<DecodedPixels> prepared;
+    int preparedDensity = 0;
+    bool wantPrepared = false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // the filtering sdl was last given
     bool locked = false;
     bool lockedForWriting = false;

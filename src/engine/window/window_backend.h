@@ -18,6 +18,7 @@ public:
     // size (filtering changes nothing there but costs a software GL driver
     // dearly), linear once the window scales it.
     std::optional<SDL_ScaleMode> TextureScaleMode() const override { return scaleMode_; }
+    int PixelDensity() const override { return density_; }
 
     void PumpEvents(HGE& engine) override;
     float NextFrameDelta() override;
@@ -40,6 +41,8 @@ private:
     bool videoStarted_ = false;
     int logicalWidth_ = 0, logicalHeight_ = 0;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
+    int density_ = 1;
+    // Takes the filtering and the pixel density from the window's size.
     void UpdateScaleMode();
 
     // Frame pacing. With a fixed rate, or without working vsync, the loop
