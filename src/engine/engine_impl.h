@@ -55,6 +55,7 @@ public:
     // Worker decodes whose texture was freed or changed density: kept until
     // they finish, since a running decode cannot be dropped.
     std::vector<std::future<DecodedPixels>> abandonedDecodes;
+    std::shared_future<void> lastPrepared;  // done when the last decode asked for is done
     std::vector<std::unique_ptr<Pack>> packs;
 
     SDL_Renderer* Renderer() const { return initiated && backend ? backend->Renderer() : nullptr; }

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,40 +54,70 @@ bool PngSize(const std::vector<std::uint8_t>& data, int& width, int& height) {
     return true;
 }
 
-// Decodes an image file's bytes into ARGB pixels; false with a message on
-// stderr naming the file. Safe on a worker thread.
-bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
-                 int& height, std::vector<DWORD>& pixels) {
+// Decodes an image file's bytes into a 32-bit surface, in the decoder's own
+// ARGB8888 or ABGR8888 (PNG's byte order) so that a big picture is not
+// copied once more, anything else converted to ARGB8888; null with a message
+// on stderr naming the file. Safe on a worker thread.
+SurfacePtr DecodeSurface(const std::string& filename, const std::vector<std::uint8_t>& data) {
     SDL_Surface* loaded =
         IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     if (loaded == nullptr) {
         std::fprintf(stderr, "%s: cannot decode the image: %s\n", filename.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (argb == nullptr) {
+            std::fprintf(stderr, "%s: cannot convert the image: %s\n", filename.c_str(),
+                         SDL_GetError());
+            return nullptr;
+        }
+        loaded = argb;
+    }
+    if (!SizeFits(loaded->w, loaded->h)) {
+        std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), loaded->w,
+                     loaded->h);
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    return SurfacePtr(loaded, SDL_FreeSurface);
+}
+
+// The surface's pixels as 0xAARRGGBB, row after row.
+std::vector<DWORD> ArgbPixels(SDL_Surface& surface) {
+    std::vector<DWORD> pixels(static_cast<std::size_t>(surface.w) * surface.h);
+    const bool swap = surface.format->format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const DWORD*>(
+            static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+        DWORD* out = &pixels[static_cast<std::size_t>(y) * surface.w];
+        if (!swap) {
+            std::memcpy(out, row, static_cast<std::size_t>(surface.w) * 4);
+            continue;
+        }
+        for (int x = 0; x < surface.w; ++x) {
+            const DWORD p = row[x];  // red and blue change places
+            out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return pixels;
+}
+
+// Decodes an image file's bytes into ARGB pixels; false with a message on
+// stderr naming the file.
+bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
+                 int& height, std::vector<DWORD>& pixels) {
+    const SurfacePtr surface = DecodeSurface(filename, data);
+    if (!surface) {
         return false;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) {
-        std::fprintf(stderr, "%s: cannot convert the image: %s\n", filename.c_str(),
-                     SDL_GetError());
-        return false;
-    }
-    if (!SizeFits(argb->w, argb->h)) {
-        std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), argb->w,
-                     argb->h);
-        SDL_FreeSurface(argb);
-        return false;
-    }
-    width = argb->w;
-    height = argb->h;
-    pixels.resize(static_cast<std::size_t>(width) * height);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * width],
-                    static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    width = surface->w;
+    height = surface->h;
+    pixels = ArgbPixels(*surface);
     return true;
 }
 
@@ -168,37 +200,39 @@ bool EngineImpl::CreateDenseTexture(HGE& hge, TextureEntry& entry, int density) 
         entry.noDenseFile = true;  // a texture drawn only at its own size
         return false;
     }
-    DecodedPixels decoded;
-    decoded.ok = DecodeImage(name, data, decoded.width, decoded.height, decoded.pixels);
-    return MakeTextureFrom(entry, density, std::move(decoded));
+    return MakeTextureFrom(entry, density, DecodedPixels{DecodeSurface(name, data)});
 }
 
 bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded) {
-    if (!decoded.ok) {
+    SDL_Surface* surface = decoded.surface.get();
+    if (surface == nullptr) {
         if (density > 1) {
             entry.noDenseFile = true;
         }
         return false;
     }
-    if (decoded.width != entry.width * density || decoded.height != entry.height * density) {
+    if (surface->w != entry.width * density || surface->h != entry.height * density) {
         std::fprintf(stderr, "%s: the %s file is %dx%d, not %d times its %dx%d; drawing that\n",
-                     entry.source.c_str(), DenseName(entry.source, density).c_str(), decoded.width,
-                     decoded.height, density, entry.width, entry.height);
+                     entry.source.c_str(), DenseName(entry.source, density).c_str(), surface->w,
+                     surface->h, density, entry.width, entry.height);
         if (density > 1) {
             entry.noDenseFile = true;
         }
         return false;
     }
     if (density == 1) {
-        entry.pixels = std::move(decoded.pixels);
+        entry.pixels = ArgbPixels(*surface);
         return CreateSdlTexture(entry) && entry.sdl != nullptr;
     }
-    SDL_Texture* sdl = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+    // Made in the decoder's byte order: the one copy is the upload.
+    SDL_Texture* sdl = SDL_CreateTexture(Renderer(), surface->format->format,
+                                         SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
     if (sdl == nullptr) {
         return false;
     }
-    SDL_UpdateTexture(sdl, nullptr, decoded.pixels.data(), decoded.width * 4);
+    SDL_LockSurface(surface);
+    SDL_UpdateTexture(sdl, nullptr, surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     entry.sdl = sdl;
     entry.sdlDensity = density;
@@ -224,10 +258,17 @@ void EngineImpl::StartPreparing(HGE& hge, TextureEntry& entry) {
     }
     // The decoder's libraries are started here, on the engine's thread.
     IMG_Init(IMG_INIT_PNG);
+    // One decode at a time, in the order asked for: each waits for the one
+    // before, so that no more than one big picture is being decoded at once.
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> before = std::exchange(lastPrepared, done->get_future().share());
     entry.preparedDensity = wanted;
-    entry.prepared = std::async(std::launch::async, [name, bytes = std::move(data)] {
-        DecodedPixels decoded;
-        decoded.ok = DecodeImage(name, bytes, decoded.width, decoded.height, decoded.pixels);
+    entry.prepared = std::async(std::launch::async, [name, bytes = std::move(data), before, done] {
+        if (before.valid()) {
+            before.wait();
+        }
+        DecodedPixels decoded{DecodeSurface(name, bytes)};
+        done->set_value();
         return decoded;
     });
 }

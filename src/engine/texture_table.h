@@ -17,14 +17,16 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
-// A picture decoded from its file's bytes; ok false when that failed.
+using SurfacePtr = std::shared_ptr<SDL_Surface>;
+
+// A picture decoded from its file's bytes: a 32-bit surface in ARGB8888 or
+// ABGR8888; null when that failed.
 struct DecodedPixels {
-    bool ok = false;
-    int width = 0, height = 0;
-    std::vector<DWORD> pixels;
+    SurfacePtr surface;
 };
 
 struct TextureEntry {
