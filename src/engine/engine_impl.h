@@ -71,6 +71,9 @@ public:
     // Makes entry's SDL texture at a density from pixels decoded for it;
     // false when they do not fit.
     bool MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded);
+    // The density a texture is drawn at now: the engine's for a loaded
+    // texture with a twin, else 1.
+    int WantedDensity(const TextureEntry& entry) const;
     // Starts decoding entry's pixels for the current density on a worker thread.
     void StartPreparing(HGE& hge, TextureEntry& entry);
     // Takes the backend's density for the frame about to run; textures the

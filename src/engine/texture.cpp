@@ -240,8 +240,12 @@ bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels
     return true;
 }
 
+int EngineImpl::WantedDensity(const TextureEntry& entry) const {
+    return density > 1 && !entry.source.empty() && !entry.noDenseFile ? density : 1;
+}
+
 void EngineImpl::StartPreparing(HGE& hge, TextureEntry& entry) {
-    const int wanted = density > 1 && !entry.noDenseFile ? density : 1;
+    const int wanted = WantedDensity(entry);
     std::vector<std::uint8_t> data;
     std::string name = entry.source;
     if (wanted > 1) {
@@ -282,11 +286,14 @@ void EngineImpl::UpdateDensity(HGE& hge) {
     }
     density = now;
     for (TextureEntry& entry : textures.entries) {
-        if (entry.wantPrepared && !entry.broken && !entry.source.empty()) {
-            if (entry.prepared.valid()) {
-                // For the old density: left to finish on its own.
-                abandonedDecodes.push_back(std::move(entry.prepared));
-            }
+        if (!entry.wantPrepared || entry.broken || entry.source.empty()) {
+            continue;
+        }
+        if (entry.prepared.valid()) {
+            // For the old density: left to finish on its own.
+            abandonedDecodes.push_back(std::move(entry.prepared));
+        }
+        if (entry.sdl == nullptr || entry.sdlDensity != WantedDensity(entry)) {
             StartPreparing(hge, entry);
         }
     }
@@ -320,7 +327,7 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     // A loaded texture is drawn from its file's twin at the window's density
     // where there is one; after a change of density it is redrawn within
     // the frame's share of time, and keeps its old pixels until then.
-    const int wanted = density > 1 && !entry->source.empty() && !entry->noDenseFile ? density : 1;
+    const int wanted = WantedDensity(*entry);
     const Uint64 start = SDL_GetPerformanceCounter();
     if (entry->sdl != nullptr && entry->sdlDensity != wanted) {
         // A texture prepared for the new density switches once its decode is
