@@ -1,6 +1,7 @@
 // The game at twice its size: the replay tool's pictures of a 1600×1200
 // window are drawn from the textures at twice the pixels, so they are the
-// same picture as at 800×600 and clearly sharper than that picture scaled up.
+// same picture as at 800×600 and clearly sharper than that picture scaled up
+// (more high-frequency energy).
 #include "replay/replay_script.h"
 #include "replay/runner.h"
 #include "temp_folder.h"
@@ -71,14 +72,16 @@ Grey Upscaled(const Grey& in) {
     return out;
 }
 
-// The mean gradient magnitude (central differences): how sharp the edges are.
+// The high-frequency energy: the mean squared gradient (central differences).
+// A soft edge spreads its step over more pixels at a smaller slope, so it
+// holds less of it than the same edge drawn sharp.
 double Sharpness(const Grey& g) {
     double sum = 0;
     for (int y = 1; y + 1 < g.h; ++y) {
         for (int x = 1; x + 1 < g.w; ++x) {
             const double dx = (g.At(x + 1, y) - g.At(x - 1, y)) / 2;
             const double dy = (g.At(x, y + 1) - g.At(x, y - 1)) / 2;
-            sum += std::sqrt(dx * dx + dy * dy);
+            sum += dx * dx + dy * dy;
         }
     }
     return sum / (static_cast<double>(g.w - 2) * (g.h - 2));
@@ -130,13 +133,14 @@ TEST_P(DensityPictureTest, TwiceTheSizeIsTheSamePictureWithSharperEdges) {
     const double difference = MeanDifferenceHalved(large, small);
     EXPECT_LT(difference, 4.0);
 
+    // 2.0 for the start menu and 2.25 for the high-score table when written.
     const double ratio = Sharpness(large) / Sharpness(Upscaled(small));
     RecordProperty("sharpness_ratio", std::to_string(ratio));
     std::printf(
-        "sharpness of the 2x picture / the 1x picture scaled up: %.3f "
+        "high-frequency energy of the 2x picture / the 1x picture scaled up: %.3f "
         "(mean difference halved: %.2f)\n",
         ratio, difference);
-    EXPECT_GT(ratio, 1.25);
+    EXPECT_GT(ratio, 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DensityPictureTest,

@@ -224,8 +224,9 @@ namespace {
 
 // In a window twice the picture's size the glyphs are rasterised at twice
 // the size and drawn into the same logical cells: their ink stays inside the
-// cell, the metrics stay within a pixel of the 1x ones, and each glyph's
-// texture holds twice the pixels each way.
+// cell, the metrics stay within two pixels of the 1x ones (the outline is
+// hinted to another grid), and each glyph's texture holds twice the pixels
+// each way.
 TEST(GfxFontDensityTest, GlyphsAtDensityTwoFillTheirLogicalCellsWithTwiceThePixels) {
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_SetStateInt(HGE_SCREENWIDTH, 32);
@@ -250,10 +251,10 @@ TEST(GfxFontDensityTest, GlyphsAtDensityTwoFillTheirLogicalCellsWithTwiceThePixe
         EXPECT_EQ(hge->Texture_GetHeight(glyph.texture), static_cast<int>(glyph.height * 2));
         const GlyphRasterizer rasterizer(FindChineseFace(), 16);
         const GlyphBitmap bitmap = rasterizer.Rasterize(u'禾');
-        EXPECT_NEAR(glyph.width, bitmap.blackBoxX, 1.0f);
-        EXPECT_NEAR(glyph.height, bitmap.blackBoxY, 1.0f);
-        EXPECT_NEAR(glyph.left, -bitmap.originX, 1.0f);
-        EXPECT_NEAR(glyph.top, bitmap.originY - rasterizer.Ascent(), 1.0f);
+        EXPECT_NEAR(glyph.width, bitmap.blackBoxX, 2.0f);
+        EXPECT_NEAR(glyph.height, bitmap.blackBoxY, 2.0f);
+        EXPECT_NEAR(glyph.left, -bitmap.originX, 2.0f);
+        EXPECT_NEAR(glyph.top, bitmap.originY - rasterizer.Ascent(), 2.0f);
 
         SDL_Surface* surface = backend->Surface();
         int red = 0;
