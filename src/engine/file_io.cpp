@@ -120,7 +120,12 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
         return "cannot create the folder " + folder.string() + ": " + ec.message();
     }
 
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12 at -O3 takes "." + string for an
+    // overlapping memcpy and reports a false -Wrestrict.
+    std::string hidden(".");
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temporary = (folder / hidden).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return "cannot create a file in " + folder.string() + ": " + ErrnoText(errno);

@@ -3,12 +3,14 @@
 //
 //   bubblehive-replay [--game-dir DIR] [--save-dir DIR] [--fps N] [--frames N]
 //                     [--seconds S] [--window WxH] [--autoplay] SCRIPT
+//   bubblehive-replay --help | --version
 //
 // --window draws the game as a window of that size shows it (scaled, with
 // the textures at the matching density), and pictures are taken at that size.
 // With --autoplay the game plays by itself and SCRIPT may be left out.
 #include "replay_script.h"
 #include "runner.h"
+#include "version.h"
 
 #include <charconv>
 #include <cstdio>
@@ -23,7 +25,17 @@ namespace {
 constexpr const char* kUsage =
     "usage: bubblehive-replay [--game-dir DIR] [--save-dir DIR] [--fps N] [--frames N]\n"
     "                         [--seconds S] [--window WxH] [--autoplay] SCRIPT\n"
-    "       (SCRIPT is optional with --autoplay)\n";
+    "       bubblehive-replay --help | --version\n"
+    "Runs the game without a window from a script of input commands and writes\n"
+    "the pictures and state dumps it asks for (SCRIPT is optional with --autoplay).\n"
+    "  --game-dir DIR   the game's data (default: beside the program or installed)\n"
+    "  --save-dir DIR   the saves go to DIR/script/ (default: a temporary folder)\n"
+    "  --fps N          frames per second instead of the configured rate\n"
+    "  --frames N       stop after N frames\n"
+    "  --seconds S      stop after S seconds of wall-clock time\n"
+    "  --window WxH     draw the game as a window of that size shows it\n"
+    "  --autoplay       the game plays by itself\n"
+    "See bubblehive-replay(6).\n";
 
 bool ParsePositive(std::string_view text, int& value) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -62,6 +74,9 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::puts("bubblehive-replay " BUBBLEHIVE_VERSION);
             return 0;
         } else if (arg == "--game-dir" || arg == "--save-dir") {
             if (!hasValue) {

@@ -33,6 +33,18 @@ bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that shows nothing, and
+    // the game would run unseen; such a driver counts only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 ||
+                                                 SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        error =
+            "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+            "unset or cannot be reached)";
+        Close();
+        return false;
+    }
 
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                config.width, config.height, SDL_WINDOW_RESIZABLE);
