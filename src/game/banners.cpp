@@ -65,6 +65,16 @@ void LoadBanners(Banners& banners) {
     banners.failX = layout.Int("fail_posx");
     banners.failY = layout.Int("fail_posy");
     banners.resources = layout.TakeManager();
+    // The sheets are big and a banner shows all at once: decode them ahead,
+    // so that their first frame is not late.
+    HGE* hge = hgeCreate(HGE_VERSION);
+    for (const hgeAnimation* banner :
+         {banners.ready.get(), banners.pass.get(), banners.fail.get()}) {
+        if (banner != nullptr) {
+            hge->Texture_Prepare(banner->GetTexture());
+        }
+    }
+    hge->Release();
 }
 
 hgeAnimation* BannerOf(Banners& banners, int kind) {
