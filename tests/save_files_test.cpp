@@ -3,11 +3,11 @@
 // harming the files already there.
 #include "app/app.h"
 #include "game/game.h"
-#include "screens/player_file.h"
-#include "screens/save_all.h"
-#include "screens/save_name.h"
-#include "screens/save_paths.h"
-#include "screens/score_file.h"
+#include "save/player_file.h"
+#include "save/save_all.h"
+#include "save/save_name.h"
+#include "save/save_paths.h"
+#include "save/score_file.h"
 #include "temp_folder.h"
 
 #include <sys/resource.h>

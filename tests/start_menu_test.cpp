@@ -2,10 +2,10 @@
 // the sub-screens that a click opens, and presses that began elsewhere.
 #include "screens/start_menu.h"
 #include "app/app.h"
-#include "app/sound.h"
 #include "counting_stream.h"
 #include "engine/offscreen/offscreen_backend.h"
 #include "offscreen_engine.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/config.h"
 
-#include "app/lua_globals.h"
+#include "ui/lua_globals.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "board/board.h"
 
-#include "app/layout_script.h"
-#include "app/lua_globals.h"
 #include "engine/hge.h"
+#include "ui/layout_script.h"
+#include "ui/lua_globals.h"
 
 #include <cmath>
 #include <cstdio>

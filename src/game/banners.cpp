@@ -1,7 +1,7 @@
 #include "game/banners.h"
 
-#include "app/layout_script.h"
 #include "game/game.h"
+#include "ui/layout_script.h"
 
 void LoadBanners(Banners& banners) {
     LayoutScript layout("banners", "res/game_state.pak", "script/game_state.luac");

@@ -1,10 +1,10 @@
 #include "game/game_frame.h"
 
 #include "app/app.h"
-#include "board/advance.h"
 #include "board/board.h"
 #include "board/effects.h"
 #include "engine/hge.h"
+#include "game/advance.h"
 #include "game/aim_line.h"
 #include "game/banners.h"
 #include "game/fail_screen.h"

@@ -1,13 +1,13 @@
 #include "game/game_menu.h"
 
 #include "app/app.h"
-#include "app/layout_script.h"
-#include "app/sound.h"
 #include "engine/hge.h"
 #include "game/game.h"
 #include "game/game_state.h"
-#include "screens/save_all.h"
+#include "save/save_all.h"
 #include "screens/settings.h"
+#include "ui/layout_script.h"
+#include "ui/sound.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // GameMenu); closing it brings back the state it was opened from.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
 
 #include <memory>
 

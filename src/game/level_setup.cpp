@@ -1,8 +1,8 @@
 #include "game/level_setup.h"
 
-#include "app/lua_globals.h"
 #include "engine/hge.h"
 #include "game/shooter.h"
+#include "ui/lua_globals.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 #include "screens/high_scores.h"
 
 #include "app/app.h"
-#include "app/layout_script.h"
 #include "engine/hge.h"
-#include "screens/save_data.h"
+#include "save/save_data.h"
 #include "screens/screen_font.h"
+#include "ui/layout_script.h"
 
 void LoadHighScores(HighScoreScreen& screen, Sounds& sounds) {
     LayoutScript layout("high scores", "res/top.pak", "script/top.luac");

@@ -4,10 +4,10 @@
 // shown is the one in memory, which changes only when the game saves.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "text/gfx_font.h"
+#include "ui/button.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "screens/logo.h"
 
 #include "app/app.h"
-#include "app/layout_script.h"
-#include "app/sound.h"
+#include "ui/layout_script.h"
+#include "ui/sound.h"
 
 void LoadLogo(LogoScreen& logo) {
     LayoutScript layout("logo", "res/logo.pak", "script/logo.luac");

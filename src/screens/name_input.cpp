@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "app/app_state.h"
-#include "app/layout_script.h"
 #include "engine/codepage.h"
 #include "engine/hge.h"
 #include "game/level_setup.h"
+#include "ui/layout_script.h"
 
 namespace {
 

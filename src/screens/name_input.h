@@ -4,10 +4,10 @@
 // Cancel goes back to the menu.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "text/text_box.h"
+#include "ui/button.h"
 
 #include <memory>
 

@@ -4,11 +4,11 @@
 // It runs over the start menu while MenuState is SaveSlots.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
-#include "screens/save_data.h"
+#include "save/save_data.h"
 #include "text/gfx_font.h"
+#include "ui/button.h"
 
 #include <array>
 #include <memory>

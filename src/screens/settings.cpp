@@ -1,9 +1,9 @@
 #include "screens/settings.h"
 
 #include "app/app.h"
-#include "app/layout_script.h"
-#include "app/sound.h"
 #include "engine/hge.h"
+#include "ui/layout_script.h"
+#include "ui/sound.h"
 
 namespace {
 

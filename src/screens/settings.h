@@ -7,9 +7,9 @@
 // in-game menu's panel; OK goes back to whichever opened it.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "screens/start_menu.h"
 
 #include "app/app.h"
-#include "app/layout_script.h"
 #include "engine/hge.h"
 #include "screens/high_scores.h"
 #include "screens/name_input.h"
 #include "screens/save_slots.h"
 #include "screens/settings.h"
+#include "ui/layout_script.h"
 
 #include <cstdio>
 

@@ -1,8 +1,6 @@
 #include "dump.h"
 
 #include "app/app.h"
-#include "app/button.h"
-#include "app/sound.h"
 #include "commands.h"
 #include "game_dump.h"
 #include "json_writer.h"
@@ -10,6 +8,8 @@
 #include "save_dump.h"
 #include "screens_dump.h"
 #include "text_dump.h"
+#include "ui/button.h"
+#include "ui/sound.h"
 
 #include <fstream>
 #include <string>

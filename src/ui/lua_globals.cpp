@@ -1,4 +1,4 @@
-#include "app/lua_globals.h"
+#include "ui/lua_globals.h"
 
 #include <lua.hpp>
 

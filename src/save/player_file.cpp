@@ -1,9 +1,9 @@
-#include "screens/player_file.h"
+#include "save/player_file.h"
 
-#include "screens/save_file_read.h"
-#include "screens/save_name.h"
-#include "screens/save_paths.h"
-#include "screens/save_tokens.h"
+#include "save/save_file_read.h"
+#include "save/save_name.h"
+#include "save/save_paths.h"
+#include "save/save_tokens.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "app/layout_script.h"
+#include "ui/layout_script.h"
 
-#include "app/lua_globals.h"
+#include "ui/lua_globals.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
-#include "screens/save_all.h"
+#include "save/save_all.h"
 
 #include "app/app.h"
 #include "engine/file_io.h"
 #include "game/game.h"
-#include "screens/merge_score.h"
-#include "screens/player_file.h"
-#include "screens/save_name.h"
-#include "screens/save_paths.h"
-#include "screens/score_file.h"
+#include "save/merge_score.h"
+#include "save/player_file.h"
+#include "save/save_name.h"
+#include "save/save_paths.h"
+#include "save/score_file.h"
 
 #include <iostream>
 

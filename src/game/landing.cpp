@@ -1,10 +1,10 @@
-#include "board/landing.h"
+#include "game/landing.h"
 
-#include "app/sound.h"
-#include "board/dropping.h"
-#include "board/prop_effects.h"
+#include "game/dropping.h"
 #include "game/game.h"
+#include "game/prop_effects.h"
 #include "game/shooter.h"
+#include "ui/sound.h"
 
 #include <cmath>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "board/dropping.h"
+#include "game/dropping.h"
 
-#include "board/landing.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "game/landing.h"
 
 #include <cmath>
 #include <utility>

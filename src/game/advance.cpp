@@ -1,10 +1,10 @@
-#include "board/advance.h"
+#include "game/advance.h"
 
-#include "app/lua_globals.h"
 #include "board/mark_array.h"
 #include "engine/hge.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "ui/lua_globals.h"
 
 namespace {
 

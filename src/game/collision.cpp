@@ -1,9 +1,9 @@
-#include "board/collision.h"
+#include "game/collision.h"
 
-#include "board/landing.h"
 #include "board/mark_array.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "game/landing.h"
 
 #include <algorithm>
 #include <array>

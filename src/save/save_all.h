@@ -2,7 +2,7 @@
 // frame loop and at the in-game menu's save button.
 #pragma once
 
-#include "screens/save_data.h"
+#include "save/save_data.h"
 
 #include <string>
 

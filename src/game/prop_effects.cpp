@@ -1,8 +1,8 @@
-#include "board/prop_effects.h"
+#include "game/prop_effects.h"
 
-#include "board/dropping.h"
-#include "board/landing.h"
+#include "game/dropping.h"
 #include "game/game.h"
+#include "game/landing.h"
 #include "game/props.h"
 
 #include <cmath>
