@@ -3,6 +3,7 @@
 // blocks no longer held from row 0 drop for 10 points each, a cleared board
 // with no rows to come passes the level, and a smaller group shakes.
 #include "game/landing.h"
+#include "board/groups.h"
 #include "game/dropping.h"
 #include "play_fixture.h"
 

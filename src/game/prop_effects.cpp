@@ -1,8 +1,6 @@
 #include "game/prop_effects.h"
 
-#include "game/dropping.h"
 #include "game/game.h"
-#include "game/landing.h"
 #include "game/props.h"
 
 #include <cmath>
@@ -59,6 +57,11 @@ void ReleaseProp(Game& game, Cell& cell, int colour) {
     ApplyProp(game, cell, colour, true);
 }
 
+void TakeBlockOff(Game& game, int col, int row) {
+    Cell& cell = game.board.At(col, row);
+    ReleaseProp(game, cell, EmptyCell(game, cell));
+}
+
 void ExplodeAround(Game& game, int col, int row) {
     Board& board = game.board;
     Cell& landed = board.At(col, row);
@@ -71,8 +74,6 @@ void ExplodeAround(Game& game, int col, int row) {
         const int former = EmptyCell(game, cell);
         ReleaseProp(game, cell, former);
     });
-    DropDetached(game);
-    CheckCleared(game);
 }
 
 void InfectAround(Game& game, int col, int row) {
