@@ -2,7 +2,7 @@
 // of 91 and drops the other 77 blocks of a full board. Each iteration lays
 // the board afresh outside the timing.
 #include "bench_boards.h"
-#include "game/game_frame.h"
+#include "app/game_frame.h"
 #include "game_session.h"
 
 #include <benchmark/benchmark.h>

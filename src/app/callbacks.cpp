@@ -1,7 +1,7 @@
 #include "app/callbacks.h"
 
 #include "engine/hge.h"
-#include "game/game_frame.h"
+#include "app/game_frame.h"
 #include "screens/logo.h"
 #include "screens/start_menu.h"
 #include "ui/sound.h"

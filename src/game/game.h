@@ -9,7 +9,7 @@
 #include "game/aim_line.h"
 #include "game/banners.h"
 #include "game/flying_block.h"
-#include "game/game_frame.h"
+#include "app/game_frame.h"
 #include "game/game_menu.h"
 #include "game/help.h"
 #include "game/hud.h"

@@ -1,4 +1,4 @@
-#include "game/game_frame.h"
+#include "app/game_frame.h"
 
 #include "app/app.h"
 #include "board/board.h"
