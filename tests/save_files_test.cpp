@@ -2,6 +2,7 @@
 // damaged files hold, the slot a save updates, and saves that fail without
 // harming the files already there.
 #include "app/app.h"
+#include "app/save_game.h"
 #include "game/game.h"
 #include "save/player_file.h"
 #include "save/save_all.h"

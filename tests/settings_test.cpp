@@ -2,6 +2,7 @@
 // its ends, the volume of each applied while dragging and independent of the
 // other, a track without length, and OK back to whichever screen opened it.
 #include "screens/settings.h"
+#include "app/menu_frame.h"
 #include "screens_fixture.h"
 #include "ui/sound.h"
 

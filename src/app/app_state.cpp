@@ -14,3 +14,8 @@ void SetAppState(App& app, AppState state) {
         PlaySound(app.sounds, MenuMusic, true);
     }
 }
+
+void EndLogo(App& app) {
+    app.appState = AppState::Menu;
+    PlaySound(app.sounds, MenuMusic, true);
+}

@@ -1,9 +1,9 @@
 #include "app/callbacks.h"
 
-#include "engine/hge.h"
+#include "app/app_state.h"
 #include "app/game_frame.h"
-#include "screens/logo.h"
-#include "screens/start_menu.h"
+#include "app/menu_frame.h"
+#include "engine/hge.h"
 #include "ui/sound.h"
 
 bool FrameFunc(App& app) {

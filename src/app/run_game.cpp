@@ -4,9 +4,9 @@
 #include "app/config.h"
 #include "app/init_all.h"
 #include "app/pack_password.h"
+#include "app/save_game.h"
 #include "engine/backend.h"
 #include "engine/hge.h"
-#include "save/save_all.h"
 #include "ui/sound.h"
 
 LaunchOptions::LaunchOptions() = default;

@@ -1,6 +1,5 @@
 #include "screens/high_scores.h"
 
-#include "app/app.h"
 #include "engine/hge.h"
 #include "save/save_data.h"
 #include "screens/screen_font.h"
@@ -57,14 +56,4 @@ void RenderHighScores(HighScoreScreen& screen, const ScoreTable& table) {
         }
     }
     screen.ok.Render();
-}
-
-void HighScoresFrame(App& app) {
-    if (UpdateHighScores(app.highScores, *app.hge, app.hge->Timer_GetDelta())) {
-        app.startMenu.menuState = MenuState::Main;
-    }
-}
-
-void HighScoresRender(App& app) {
-    RenderHighScores(app.highScores, app.save.scoreTable);
 }

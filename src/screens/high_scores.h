@@ -11,7 +11,6 @@
 
 #include <memory>
 
-struct App;
 class HGE;
 struct ScoreTable;
 struct Sounds;
@@ -41,5 +40,3 @@ bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, float dt);
 void RenderHighScores(HighScoreScreen& screen, const ScoreTable& table);
 
 // Called by the start menu while MenuState is HighScores.
-void HighScoresFrame(App& app);
-void HighScoresRender(App& app);

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-struct App;
+class HGE;
 struct Sounds;
 struct TextInputRouting;
 
@@ -32,6 +32,14 @@ struct NameInputScreen {
 // installs the keyboard routing. Throws std::runtime_error when the box's
 // font cannot be made.
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds);
-// Called by the start menu every frame while MenuState is NameInput.
-void NameInputFrame(App& app);
-void NameInputRender(App& app);
+// What a frame's release clicked; OK counts only once the box exists.
+struct NameInputClicks {
+    bool ok = false;
+    bool cancel = false;
+};
+
+// Run every frame while MenuState is NameInput: the box, the buttons and the
+// background; the caller acts on the clicks.
+NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge);
+// The panel, the box and the two buttons.
+void RenderNameInput(NameInputScreen& screen);
