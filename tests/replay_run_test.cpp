@@ -115,6 +115,21 @@ TEST(ReplayRunTest, ConfigurationReachesTheDump) {
               "    \"title\": \"\xE8\x9C\x82 hive\"");
 }
 
+// A dump that names its sections holds the frame and those sections alone, in
+// the dump's own order and with the values the whole dump gives them.
+TEST(ReplayRunTest, DumpWritesOnlyTheSectionsNamed) {
+    TempFolder out;
+    const std::string script = "at 3 dump \"" + (out / "all.json") + "\"\nat 3 dump \"" +
+                               (out / "some.json") + "\" score appState score\n";
+    ReplayOptions options;
+    options.gameDir = BUBBLEHIVE_GAME_DIR;
+    ASSERT_EQ(Replay(script, options), 0);
+    const std::string all = ReadFile(out / "all.json");
+    EXPECT_EQ(ReadFile(out / "some.json"),
+              "{\n  \"frame\": 3,\n  \"appState\": " + TopLevelValue(all, "appState") + "," +
+                  TopLevelObject(all, "score") + "\n  }\n}\n");
+}
+
 TEST(ReplayRunTest, FocusLostAndGainedInTheMenuKeepsTheGameRunning) {
     TempFolder out;
     const std::string script = "at 70 dump \"" + (out / "playing.json") +

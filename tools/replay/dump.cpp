@@ -11,6 +11,7 @@
 #include "ui/button.h"
 #include "ui/sound.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -154,10 +155,21 @@ constexpr DumpSection kSections[] = {
 
 }  // namespace
 
-std::string DumpText(const ReplayContext& context) {
+bool IsDumpSection(std::string_view name) {
+    return std::ranges::any_of(kSections,
+                               [name](const DumpSection& section) { return section.key == name; });
+}
+
+std::string DumpText(const ReplayContext& context, const std::vector<std::string>& sections) {
     JsonWriter json;
     json.BeginObject();
     for (const DumpSection& section : kSections) {
+        // The frame number comes first in every dump.
+        const bool wanted = sections.empty() || section.key == std::string_view("frame") ||
+                            std::ranges::find(sections, section.key) != sections.end();
+        if (!wanted) {
+            continue;
+        }
         json.Key(section.key);
         section.write(context, json);
     }
@@ -165,9 +177,10 @@ std::string DumpText(const ReplayContext& context) {
     return json.Text();
 }
 
-bool WriteDump(const std::string& path, const ReplayContext& context) {
+bool WriteDump(const std::string& path, const ReplayContext& context,
+               const std::vector<std::string>& sections) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << DumpText(context);
+    out << DumpText(context, sections);
     out.close();
     return static_cast<bool>(out);
 }
