@@ -67,9 +67,9 @@ enum : int {
     HGEK_DOWN = 0x28,
     HGEK_INSERT = 0x2D,
     HGEK_DELETE = 0x2E,
-    HGEK_0 = 0x30,  // digits 0x30..0x39
-    HGEK_A = 0x41,  // letters 0x41..0x5A
-    HGEK_F1 = 0x70, // F1..F12 0x70..0x7B
+    HGEK_0 = 0x30,   // digits 0x30..0x39
+    HGEK_A = 0x41,   // letters 0x41..0x5A
+    HGEK_F1 = 0x70,  // F1..F12 0x70..0x7B
 };
 
 // One input event as a backend delivers it, in the order it happened.

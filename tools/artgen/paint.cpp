@@ -12,8 +12,7 @@
 namespace artgen {
 
 Rgba Hex(unsigned rgb, double alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
 Rgba Mix(const Rgba& a, const Rgba& b, double t) {
@@ -51,7 +50,9 @@ void Canvas::Save(const std::string& dir, const std::string& name) {
     }
 }
 
-void SetColor(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColor(cairo_t* cr, const Rgba& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     radius = std::min(radius, std::min(w, h) / 2);
@@ -69,7 +70,8 @@ namespace {
 cairo_font_face_t* FaceFor(const std::string& pattern) {
     static std::map<std::string, cairo_font_face_t*> faces;
     auto it = faces.find(pattern);
-    if (it != faces.end()) return it->second;
+    if (it != faces.end())
+        return it->second;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
