@@ -115,14 +115,12 @@ TEST(ReplayScriptTest, ReportsEachMalformedLineWithFileAndLine) {
 TEST(ReplayScriptTest, DumpKeepsTheSectionsNamed) {
     std::vector<std::string> errors;
     const ReplayScript script =
-        ParseReplayScript("at 1 dump a.json
-at 2 dump b.json score board
-", "s", errors);
+        ParseReplayScript("at 1 dump a.json\nat 2 dump b.json score buttons.help\n", "s", errors);
     ASSERT_TRUE(errors.empty());
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_TRUE(script.commands[0].sections.empty());
     EXPECT_EQ(script.commands[1].text, "b.json");
-    EXPECT_EQ(script.commands[1].sections, (std::vector<std::string>{"score", "board"}));
+    EXPECT_EQ(script.commands[1].sections, (std::vector<std::string>{"score", "buttons.help"}));
 }
 
 TEST(ReplayScriptTest, KeepsWrittenOrderAndFindsLastFrame) {

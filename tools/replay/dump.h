@@ -10,7 +10,8 @@
 struct ReplayContext;
 class JsonWriter;
 
-// Whether a dump has a section of that name.
+// Whether a dump has a section of that name, or it is buttons.SCREEN for the
+// buttons of one screen (buttons.settings, buttons.failScreen, ...).
 bool IsDumpSection(std::string_view name);
 // The dump of the current frame as text: the frame number, then the sections
 // named in their fixed order, or every section when none is named.
