@@ -2,6 +2,7 @@
 
 #include "engine/codepage.h"
 #include "engine/hge.h"
+#include "text/text_input_routing.h"
 #include "ui/layout_script.h"
 
 namespace {
@@ -20,6 +21,7 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
     screen.boxY = layout.Int("input_posy");
     LoadButton(screen.ok, layout, "ok_name", "ok", &sounds);
     LoadButton(screen.cancel, layout, "cancel_name", "cancel", &sounds);
+    InstallInputHook(routing);
     screen.box = std::make_unique<TextBox>(layout.Int("font_size"), routing);
     for (const char16_t unit : Cp936ToUtf16(kInitialNameCp936)) {
         screen.box->InsertChar(unit);

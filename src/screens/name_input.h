@@ -28,8 +28,8 @@ struct NameInputScreen {
     bool leftWasDown = false;      // the left button in the previous frame
 };
 
-// Reads script/input.luac and res/input.pak and builds the box, which
-// installs the keyboard routing. Throws std::runtime_error when the box's
+// Reads script/input.luac and res/input.pak, installs the keyboard routing
+// and builds the box. Throws std::runtime_error when the box's
 // font cannot be made.
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds);
 // What a frame's release clicked; OK counts only once the box exists.
