@@ -57,7 +57,7 @@ void MoveBlocksDown(Game& game) {
             lower.shifted = upper.shifted;
             lower.prop = upper.prop;
             upper.colour = 0;
-            upper.kind = 0;
+            upper.kind = BlockKind::Empty;
             upper.prop = 0;
             SetCellAnimation(game.blocks, upper.animation, AnimState::None, 0);
         }

@@ -55,7 +55,7 @@ void Settle(Game& game, const Target& target, int colour) {
         SetGameState(game, GameState::FailBanner);
         return;
     }
-    cell.kind = 1;
+    cell.kind = BlockKind::Normal;
     cell.colour = colour;
     SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, colour);
     ResolveLanding(game, target.col, target.row);
@@ -137,7 +137,7 @@ void EnterTopRow(Game& game) {
     // No bottom-line test in row 0; the cell keeps its own flag.
     PlaceCell(board, col, 0, board.At(col, 0).shifted);
     Cell& cell = board.At(col, 0);
-    cell.kind = 1;
+    cell.kind = BlockKind::Normal;
     cell.colour = flying.colour;
     SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, flying.colour);
     ResolveLanding(game, col, 0);

@@ -29,7 +29,7 @@ void CheckCleared(Game& game) {
         return;  // more rows are still to come
     }
     for (const Cell& cell : game.board.cells) {
-        if (cell.kind != 0) {
+        if (cell.kind != BlockKind::Empty) {
             return;
         }
     }

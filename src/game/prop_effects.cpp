@@ -45,7 +45,7 @@ void ApplyProp(Game& game, Cell& cell, int colour, bool flagStar) {
 // Empties the cell and gives back the colour its block had.
 int EmptyCell(Game& game, Cell& cell) {
     const int colour = cell.colour;
-    cell.kind = 0;
+    cell.kind = BlockKind::Empty;
     cell.colour = 0;
     SetCellAnimation(game.blocks, cell.animation, AnimState::None, 0);
     return colour;
@@ -90,7 +90,7 @@ void InfectAround(Game& game, int col, int row) {
             return;
         }
         // Its prop rides on in the new colour.
-        cell.kind = 2;
+        cell.kind = BlockKind::Infected;
         cell.colour = colour;
         SetCellAnimation(game.blocks, cell.animation, AnimState::Hit, colour);
     });
