@@ -27,7 +27,17 @@ void ConfirmName(App& app) {
 }
 
 void SubScreenFrame(App& app) {
-    switch (app.startMenu.menuState) {
+    StartMenu& menu = app.startMenu;
+    if (menu.shownState != menu.menuState) {
+        if (menu.shownState == MenuState::NameInput) {
+            CloseNameInput(app.nameInput);
+        }
+        if (menu.menuState == MenuState::NameInput) {
+            OpenNameInput(app.nameInput);
+        }
+        menu.shownState = menu.menuState;
+    }
+    switch (menu.menuState) {
         case MenuState::Main:
             break;
         case MenuState::NameInput:

@@ -3,7 +3,7 @@
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "ui/layout_script.h"
-#include "ui/lua_globals.h"
+#include "ui/lua_script.h"
 
 #include <cmath>
 

@@ -74,15 +74,18 @@ enum : int {
 
 // One input event as a backend delivers it, in the order it happened.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseMove, Text, FocusLost, FocusGained, Quit };
+    // Compose: the input method's text being composed, not yet typed (empty
+    // when the composition ends); Text follows when it is committed.
+    enum class Kind { KeyDown, KeyUp, MouseMove, Text, Compose, FocusLost, FocusGained, Quit };
     Kind kind = Kind::KeyDown;
     int key = 0;          // virtual-key code for KeyDown/KeyUp
     bool repeat = false;  // an auto-repeated KeyDown
     float x = 0, y = 0;   // logical pixels for MouseMove
-    std::string text;     // UTF-8 for Text
+    std::string text;     // UTF-8 for Text and Compose
 };
 
-// Called for every input event after the engine's own key state is updated.
+// Called for every input event after the engine's own key state is updated;
+// Input_GetKeyState inside it answers for the moment of the event.
 using hgeInputHook = std::function<void(const InputEvent&)>;
 
 struct hgeVertex {
@@ -132,6 +135,9 @@ public:
     bool System_OpenURL(const std::string& url);
     void System_SetInputHook(hgeInputHook hook);
     void System_SetClipboardText(const std::string& utf8);
+    // Where text is being typed, in logical pixels, so that an input method
+    // opens its candidate list there.
+    void System_SetTextInputRect(int x, int y, int w, int h);
     std::string System_GetClipboardText();
 
     // Resources
@@ -157,7 +163,9 @@ public:
     std::uint64_t Random_GetState() const;
     void Random_SetState(std::uint64_t state);
 
-    // Input
+    // Input. Keys and the mouse buttons are read once a frame: a key that
+    // went down and up again between two frames is held in the next frame
+    // and goes up in the one after, so no press is lost.
     void Input_GetMousePos(float* x, float* y) const;
     bool Input_GetKeyState(int key) const;
     bool Input_KeyDown(int key) const;

@@ -4,7 +4,7 @@
 #include "engine/hge.h"
 #include "game/game.h"
 #include "game/game_state.h"
-#include "ui/lua_globals.h"
+#include "ui/lua_script.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "game/shooter.h"
-#include "ui/lua_globals.h"
+#include "ui/lua_script.h"
 
 namespace {
 

@@ -29,6 +29,18 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
     screen.resources = layout.TakeManager();
 }
 
+void OpenNameInput(NameInputScreen& screen) {
+    if (screen.box) {
+        screen.box->TakeFocus();
+    }
+}
+
+void CloseNameInput(NameInputScreen& screen) {
+    if (screen.box) {
+        screen.box->DropFocus();
+    }
+}
+
 NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge) {
     NameInputClicks clicks;
     const MousePoint mouse = ReadMouse(hge);

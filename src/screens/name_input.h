@@ -32,6 +32,11 @@ struct NameInputScreen {
 // and builds the box. Throws std::runtime_error when the box's
 // font cannot be made.
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds);
+// When the screen comes up the box takes the keyboard, its caret at the end,
+// so that typing works at once; when it goes the box lets go again.
+void OpenNameInput(NameInputScreen& screen);
+void CloseNameInput(NameInputScreen& screen);
+
 // What a frame's release clicked; OK counts only once the box exists.
 struct NameInputClicks {
     bool ok = false;

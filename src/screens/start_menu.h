@@ -32,6 +32,7 @@ struct StartMenu {
     float mouseY = 0;
     bool mouseWasDown = false;  // the left button in the previous frame
     MenuState menuState = MenuState::Main;
+    MenuState shownState = MenuState::Main;  // the sub-screen the last frame ran
 };
 
 // Reads script/start.luac and res/start.pak; the buttons play their sound
