@@ -105,6 +105,14 @@ void PlayFrame(Game& game, float dt) {
     UpdateFallingBlocks(game.effects, dt, game.screenHeight, game.board.blockHeight);
 }
 
+// The bursts, removals and falling blocks of the last shot play to their end
+// under a banner or a result screen too; they are pictures only.
+void FinishEffects(Game& game, float dt) {
+    UpdateBombBursts(game.effects, dt);
+    UpdateRemovals(game.effects, dt);
+    UpdateFallingBlocks(game.effects, dt, game.screenHeight, game.board.blockHeight);
+}
+
 }  // namespace
 
 void UpdateGameMenu(App& app) {
@@ -177,15 +185,18 @@ void GameFrame(App& app, float dt) {
         case GameState::Ready:
         case GameState::PassBanner:
         case GameState::FailBanner:
+            FinishEffects(game, dt);
             UpdateBanner(game, dt);
             break;
         case GameState::Playing:
             PlayFrame(game, dt);
             break;
         case GameState::PassScreen:
+            FinishEffects(game, dt);
             UpdatePassScreen(game, dt);
             break;
         case GameState::FailScreen:
+            FinishEffects(game, dt);
             UpdateFailScreen(game, dt);
             break;
         default:  // Paused, GameMenu, Help: the level stands still

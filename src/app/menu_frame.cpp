@@ -9,13 +9,15 @@
 
 namespace {
 
-// OK: a new game at level 1 under the typed name; an empty box only goes
-// back to the menu.
+// OK: a new game at level 1 under the typed name. An empty box goes back to
+// the menu as Cancel does: no slot stays chosen, so no save can write the
+// chosen slot over with an empty game.
 void ConfirmName(App& app) {
     NameInputScreen& screen = app.nameInput;
     app.startMenu.menuState = MenuState::Main;
     const std::string& name = screen.box->GetText();
     if (name.empty()) {
+        app.save.currentSlot = -1;
         return;
     }
     app.save.playerName = name;

@@ -1,11 +1,16 @@
 #include "screens/name_input.h"
 
 #include "engine/codepage.h"
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "text/text_input_routing.h"
 #include "ui/layout_script.h"
 
+#include <stdexcept>
+
 namespace {
+
+constexpr const char* kInputScript = "script/input.luac";
 
 // The initial name as the game's literals hold it: code page 936 bytes.
 constexpr char kInitialNameCp936[] = "\xBA\xCC\xE1\xB0\xD6\xE9\xF6\xAB\xD0\xC7";
@@ -13,7 +18,7 @@ constexpr char kInitialNameCp936[] = "\xBA\xCC\xE1\xB0\xD6\xE9\xF6\xAB\xD0\xC7";
 }  // namespace
 
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds) {
-    LayoutScript layout("input", "res/input.pak", "script/input.luac");
+    LayoutScript layout("input", "res/input.pak", kInputScript);
     screen.background = layout.AnimationCopy("back");
     screen.backX = layout.Int("back_posx");
     screen.backY = layout.Int("back_posy");
@@ -21,10 +26,23 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
     screen.boxY = layout.Int("input_posy");
     LoadButton(screen.ok, layout, "ok_name", "ok", &sounds);
     LoadButton(screen.cancel, layout, "cancel_name", "cancel", &sounds);
+    // A size below 0 cannot make a font: the box takes its default size.
+    int size = layout.Int("font_size");
+    if (size < 0) {
+        Diagnose(kInputScript, Format("font_size %d is below 0; the name box uses %d", size,
+                                      kTextBoxDefaultSize));
+        size = 0;
+    }
     InstallInputHook(routing);
-    screen.box = std::make_unique<TextBox>(layout.Int("font_size"), routing);
-    for (const char16_t unit : Cp936ToUtf16(kInitialNameCp936)) {
-        screen.box->InsertChar(unit);
+    try {
+        screen.box = std::make_unique<TextBox>(size, routing);
+    } catch (const std::runtime_error& error) {
+        Diagnose(kInputScript, Format("the name box cannot be made: %s", error.what()));
+    }
+    if (screen.box) {
+        for (const char16_t unit : Cp936ToUtf16(kInitialNameCp936)) {
+            screen.box->InsertChar(unit);
+        }
     }
     screen.resources = layout.TakeManager();
 }

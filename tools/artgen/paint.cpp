@@ -30,8 +30,9 @@ Rgba Darker(const Rgba& c, double amount) {
     return Mix(c, black, amount);
 }
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+Canvas::Canvas(int width, int height, int scale) : width_(width), height_(height) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+    cairo_surface_set_device_scale(surface_, scale, scale);
     cr_ = cairo_create(surface_);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
 }
@@ -41,13 +42,18 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-void Canvas::Save(const std::string& dir, const std::string& name) {
+void Canvas::Save(const ArtDir& dir, const std::string& name) {
     cairo_surface_flush(surface_);
-    std::string path = dir + "/" + name + ".png";
+    const std::string path = TexturePath(dir, name);
     if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
         std::exit(1);
     }
+}
+
+std::string TexturePath(const ArtDir& dir, const std::string& name) {
+    return dir.path + "/" + name + (dir.scale == 1 ? "" : "@" + std::to_string(dir.scale) + "x") +
+           ".png";
 }
 
 void SetColor(cairo_t* cr, const Rgba& c) {
