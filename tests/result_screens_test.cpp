@@ -1,7 +1,6 @@
 // The banners' hand-over and the pass and fail screens: their button and
 // Space, the level change each one makes, at most one per frame, and the
 // Space flag that outlives a screen's visit.
-#include "app/sound.h"
 #include "block_fixture.h"
 #include "counting_stream.h"
 #include "digit_fixture.h"
@@ -13,6 +12,7 @@
 #include "game/pass_screen.h"
 #include "game/result_screen.h"
 #include "temp_folder.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

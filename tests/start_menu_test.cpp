@@ -2,10 +2,11 @@
 // the sub-screens that a click opens, and presses that began elsewhere.
 #include "screens/start_menu.h"
 #include "app/app.h"
-#include "app/sound.h"
+#include "app/menu_frame.h"
 #include "counting_stream.h"
 #include "engine/offscreen/offscreen_backend.h"
 #include "offscreen_engine.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "app/config.h"
-#include "app/sound.h"
 #include "game/game.h"
+#include "save/save_data.h"
 #include "screens/high_scores.h"
 #include "screens/logo.h"
 #include "screens/name_input.h"
-#include "screens/save_data.h"
 #include "screens/save_slots.h"
 #include "screens/settings.h"
 #include "screens/start_menu.h"
 #include "text/text_input_routing.h"
+#include "ui/sound.h"
 
 #include <string>
 

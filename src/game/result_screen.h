@@ -4,9 +4,9 @@
 // what going on means.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
 
 #include <memory>
 #include <string>

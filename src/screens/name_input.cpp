@@ -1,12 +1,10 @@
 #include "screens/name_input.h"
 
-#include "app/app.h"
-#include "app/app_state.h"
-#include "app/layout_script.h"
 #include "engine/codepage.h"
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
-#include "game/level_setup.h"
+#include "text/text_input_routing.h"
+#include "ui/layout_script.h"
 
 #include <stdexcept>
 
@@ -16,25 +14,6 @@ constexpr const char* kInputScript = "script/input.luac";
 
 // The initial name as the game's literals hold it: code page 936 bytes.
 constexpr char kInitialNameCp936[] = "\xBA\xCC\xE1\xB0\xD6\xE9\xF6\xAB\xD0\xC7";
-
-// OK: a new game at level 1 under the typed name. An empty box goes back to
-// the menu as Cancel does: no slot stays chosen, so no save can write the
-// chosen slot over with an empty game.
-void ConfirmName(App& app) {
-    NameInputScreen& screen = app.nameInput;
-    app.startMenu.menuState = MenuState::Main;
-    const std::string& name = screen.box->GetText();
-    if (name.empty()) {
-        app.save.currentSlot = -1;
-        return;
-    }
-    app.save.playerName = name;
-    SetAppState(app, AppState::Game);
-    app.game.score.total = 0;
-    app.game.score.level = 0;
-    app.game.level.current = 1;
-    SetUpLevel(app.game, 1);
-}
 
 }  // namespace
 
@@ -54,6 +33,7 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
                                       kTextBoxDefaultSize));
         size = 0;
     }
+    InstallInputHook(routing);
     try {
         screen.box = std::make_unique<TextBox>(size, routing);
     } catch (const std::runtime_error& error) {
@@ -79,38 +59,33 @@ void CloseNameInput(NameInputScreen& screen) {
     }
 }
 
-void NameInputFrame(App& app) {
-    NameInputScreen& screen = app.nameInput;
-    const MousePoint mouse = ReadMouse(*app.hge);
-    const float dt = app.hge->Timer_GetDelta();
+NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge) {
+    NameInputClicks clicks;
+    const MousePoint mouse = ReadMouse(hge);
+    const float dt = hge.Timer_GetDelta();
     screen.ok.UpdateHover(mouse.x, mouse.y);
     screen.cancel.UpdateHover(mouse.x, mouse.y);
     if (screen.box) {
         screen.box->Update(dt);
     }
-    if (app.hge->Input_GetKeyState(HGEK_LBUTTON)) {
+    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
             screen.ok.OnMouseDown(mouse.x, mouse.y);
             screen.cancel.OnMouseDown(mouse.x, mouse.y);
         }
     } else if (screen.leftWasDown) {
-        if (screen.ok.OnMouseUp(mouse.x, mouse.y) && screen.box) {
-            ConfirmName(app);
-        }
-        if (screen.cancel.OnMouseUp(mouse.x, mouse.y)) {
-            app.startMenu.menuState = MenuState::Main;
-            app.save.currentSlot = -1;
-        }
+        clicks.ok = screen.ok.OnMouseUp(mouse.x, mouse.y) && screen.box;
+        clicks.cancel = screen.cancel.OnMouseUp(mouse.x, mouse.y);
         screen.leftWasDown = false;
     }
     if (screen.background) {
         screen.background->Update(dt);
     }
+    return clicks;
 }
 
-void NameInputRender(App& app) {
-    NameInputScreen& screen = app.nameInput;
+void RenderNameInput(NameInputScreen& screen) {
     if (screen.background) {
         screen.background->Render(static_cast<float>(screen.backX),
                                   static_cast<float>(screen.backY));

@@ -7,13 +7,12 @@
 // in-game menu's panel; OK goes back to whichever opened it.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
 
 #include <memory>
 
-struct App;
 class HGE;
 struct Sounds;
 
@@ -38,7 +37,3 @@ void LoadSettings(SettingsScreen& screen, Sounds& sounds);
 // True on the frame OK is clicked.
 bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, float dt);
 void RenderSettings(SettingsScreen& screen);
-
-// The screen's frame for the start menu and the in-game menu: OK goes back
-// to the in-game menu's buttons in a game, to the main menu otherwise.
-void SettingsFrame(App& app);

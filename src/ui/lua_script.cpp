@@ -1,4 +1,4 @@
-#include "app/lua_script.h"
+#include "ui/lua_script.h"
 
 #include "engine/diagnostic.h"
 

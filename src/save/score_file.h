@@ -3,7 +3,7 @@
 // value and CR LF.
 #pragma once
 
-#include "screens/save_data.h"
+#include "save/save_data.h"
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/save_file_read.h"
+#include "save/save_file_read.h"
 
 #include "engine/diagnostic.h"
 

@@ -1,6 +1,6 @@
-#include "app/layout_script.h"
+#include "ui/layout_script.h"
 
-#include "app/lua_script.h"
+#include "ui/lua_script.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // "score" and "points", each a key word, one space, the value and CR LF.
 #pragma once
 
-#include "screens/save_data.h"
+#include "save/save_data.h"
 
 #include <ostream>
 #include <string>

@@ -2,11 +2,9 @@
 // frame loop and at the in-game menu's save button.
 #pragma once
 
-#include "screens/save_data.h"
+#include "save/save_data.h"
 
 #include <string>
-
-struct App;
 
 // The state of the game that a save stores.
 struct SaveInput {
@@ -34,7 +32,3 @@ struct SaveResult {
 // the game goes on. A file whose load did not run, or that could not be
 // read, is not written.
 SaveResult SaveAll(SaveData& save, const SaveInput& input, const std::string& root);
-
-// SaveAll for the running game: its save data, its save folder, and its game
-// state as the level stands under the in-game menu or help.
-SaveResult SaveAll(App& app);

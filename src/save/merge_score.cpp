@@ -1,4 +1,4 @@
-#include "screens/merge_score.h"
+#include "save/merge_score.h"
 
 #include <algorithm>
 

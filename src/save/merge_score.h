@@ -1,7 +1,7 @@
 // Puts a player's total into the high-score table, best first.
 #pragma once
 
-#include "screens/save_data.h"
+#include "save/save_data.h"
 
 #include <string_view>
 

@@ -1,27 +1,11 @@
-#include "board/dropping.h"
+#include "game/dropping.h"
 
-#include "board/landing.h"
+#include "board/groups.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "game/prop_effects.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
-
-void MarkAttached(const Board& board, MarkArray& marks, int col, int row) {
-    // A work list in place of recursion: a chain can run through the grid.
-    std::vector<std::pair<int, int>> pending = {{col, row}};
-    while (!pending.empty()) {
-        const auto [c, r] = pending.back();
-        pending.pop_back();
-        const size_t index = static_cast<size_t>(r * board.numx + c);
-        if (marks[index] || !HoldsBlock(board.At(c, r))) {
-            continue;
-        }
-        marks[index] = 1;
-        ForEachNeighbour(board, c, r, [&pending](int nc, int nr) { pending.emplace_back(nc, nr); });
-    }
-}
 
 void DropUnattached(Game& game, const MarkArray& marks) {
     Board& board = game.board;
@@ -45,7 +29,7 @@ void CheckCleared(Game& game) {
         return;  // more rows are still to come
     }
     for (const Cell& cell : game.board.cells) {
-        if (cell.kind != 0) {
+        if (cell.kind != BlockKind::Empty) {
             return;
         }
     }

@@ -1,10 +1,10 @@
-#include "board/advance.h"
+#include "game/advance.h"
 
-#include "app/lua_script.h"
 #include "board/mark_array.h"
 #include "engine/hge.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "ui/lua_script.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void MoveBlocksDown(Game& game) {
             lower.shifted = upper.shifted;
             lower.prop = upper.prop;
             upper.colour = 0;
-            upper.kind = 0;
+            upper.kind = BlockKind::Empty;
             upper.prop = 0;
             SetCellAnimation(game.blocks, upper.animation, AnimState::None, 0);
         }

@@ -1,14 +1,13 @@
-#include "screens/save_all.h"
+#include "save/save_all.h"
 
-#include "app/app.h"
 #include "engine/diagnostic.h"
 #include "engine/file_io.h"
 #include "game/game.h"
-#include "screens/merge_score.h"
-#include "screens/player_file.h"
-#include "screens/save_name.h"
-#include "screens/save_paths.h"
-#include "screens/score_file.h"
+#include "save/merge_score.h"
+#include "save/player_file.h"
+#include "save/save_name.h"
+#include "save/save_paths.h"
+#include "save/score_file.h"
 
 #include <ctime>
 #include <iostream>
@@ -71,20 +70,6 @@ bool LevelPassed(int gameState) {
     return gameState == GameState::PassBanner || gameState == GameState::PassScreen;
 }
 
-// The level's state under the in-game menu and help (either may be open over
-// the other), so that a save made over the pass screen counts the level.
-int LevelState(const Game& game) {
-    int state = game.gameState;
-    for (int step = 0; step < 2; ++step) {
-        if (state == GameState::Help) {
-            state = game.help.savedState;
-        } else if (state == GameState::GameMenu) {
-            state = game.gameMenu.savedState;
-        }
-    }
-    return state;
-}
-
 }  // namespace
 
 SaveResult SaveAll(SaveData& save, const SaveInput& input, const std::string& root) {
@@ -118,10 +103,4 @@ SaveResult SaveAll(SaveData& save, const SaveInput& input, const std::string& ro
         save.scoreTable = table;
     }
     return result;
-}
-
-SaveResult SaveAll(App& app) {
-    const Game& game = app.game;
-    const SaveInput input{LevelState(game), game.level.current, game.score.total, game.score.level};
-    return SaveAll(app.save, input, SaveRoot(app.saveDir));
 }

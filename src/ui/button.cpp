@@ -1,8 +1,8 @@
-#include "app/button.h"
+#include "ui/button.h"
 
-#include "app/layout_script.h"
-#include "app/sound.h"
 #include "engine/hge.h"
+#include "ui/layout_script.h"
+#include "ui/sound.h"
 
 MousePoint ReadMouse(const HGE& hge) {
     float x = 0;

@@ -1,11 +1,10 @@
-#include "screens/score_file.h"
+#include "save/score_file.h"
 
 #include "engine/diagnostic.h"
-
-#include "screens/save_file_read.h"
-#include "screens/save_name.h"
-#include "screens/save_paths.h"
-#include "screens/save_tokens.h"
+#include "save/save_file_read.h"
+#include "save/save_name.h"
+#include "save/save_paths.h"
+#include "save/save_tokens.h"
 
 #include <algorithm>
 #include <iostream>

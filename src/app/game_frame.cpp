@@ -1,23 +1,62 @@
-#include "game/game_frame.h"
+#include "app/game_frame.h"
 
 #include "app/app.h"
-#include "board/advance.h"
+#include "app/menu_frame.h"
+#include "app/save_game.h"
 #include "board/board.h"
 #include "board/effects.h"
 #include "engine/hge.h"
+#include "game/advance.h"
 #include "game/aim_line.h"
 #include "game/banners.h"
 #include "game/fail_screen.h"
 #include "game/flying_block.h"
 #include "game/game.h"
 #include "game/game_menu.h"
+#include "game/game_state.h"
 #include "game/help.h"
 #include "game/hud.h"
 #include "game/pass_screen.h"
 #include "game/props.h"
 #include "game/shooter.h"
+#include "screens/settings.h"
+#include "ui/sound.h"
 
 namespace {
+
+// The release of a press in the menu. Each step stops once the panel's
+// buttons are no longer live.
+void ClickStep(App& app, int px, int py) {
+    Game& game = app.game;
+    GameMenu& menu = game.gameMenu;
+    if (menu.menu.OnMouseUp(px, py)) {
+        ToggleGameMenu(game);
+    }
+    if (!menu.buttonsLive) {
+        return;
+    }
+    if (menu.resume.OnMouseUp(px, py)) {
+        CloseGameMenu(menu);
+        SetGameState(game, menu.savedState);
+        return;
+    }
+    if (menu.save.OnMouseUp(px, py)) {
+        // Saves the level as it stands under the menu (a level passed counts
+        // as passed). A save that fails leaves the old files; the game goes on.
+        SaveAll(app);
+    }
+    if (menu.start.OnMouseUp(px, py)) {
+        // Set directly: GameState stays GameMenu, so the next game's ready
+        // banner starts without its sound.
+        app.appState = AppState::Menu;
+        PlaySound(app.sounds, MenuMusic, true);
+        CloseGameMenu(menu);
+        return;
+    }
+    if (menu.settings.OnMouseUp(px, py)) {
+        menu.buttonsLive = false;  // the settings screen takes over the panel
+    }
+}
 
 // Space or the left button going down resumes a paused game; the press goes
 // no further (true: the frame ends here).
@@ -75,6 +114,64 @@ void FinishEffects(Game& game, float dt) {
 }
 
 }  // namespace
+
+void UpdateGameMenu(App& app) {
+    GameMenu& menu = app.game.gameMenu;
+    HGE& hge = *app.hge;
+    const MousePoint mouse = ReadMouse(hge);
+    Button* const panelButtons[] = {&menu.resume, &menu.start, &menu.save, &menu.settings};
+
+    menu.menu.UpdateHover(mouse.x, mouse.y);
+    if (menu.buttonsLive) {
+        for (Button* button : panelButtons) {
+            button->UpdateHover(mouse.x, mouse.y);
+        }
+    }
+    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
+        if (!menu.mouseWasDown) {
+            menu.mouseWasDown = true;
+            menu.menu.OnMouseDown(mouse.x, mouse.y);
+            if (menu.buttonsLive) {
+                for (Button* button : panelButtons) {
+                    button->OnMouseDown(mouse.x, mouse.y);
+                }
+            }
+        }
+    } else if (menu.mouseWasDown) {
+        ClickStep(app, mouse.x, mouse.y);
+        menu.mouseWasDown = false;
+    }
+
+    if (hge.Input_GetKeyState(HGEK_ESCAPE)) {
+        if (!menu.escWasDown) {
+            menu.escWasDown = true;
+            ToggleGameMenu(app.game);
+        }
+    } else {
+        menu.escWasDown = false;
+    }
+
+    if (menu.open && !menu.buttonsLive) {
+        SettingsFrame(app);
+    }
+}
+
+void RenderGameMenu(App& app) {
+    GameMenu& menu = app.game.gameMenu;
+    if (menu.open) {
+        if (menu.panel) {
+            menu.panel->Render(static_cast<float>(menu.panelX), static_cast<float>(menu.panelY));
+        }
+        menu.resume.Render();
+        menu.start.Render();
+        menu.settings.Render();
+        menu.save.Render();
+        if (!menu.buttonsLive) {
+            RenderSettings(app.settings);
+        }
+    }
+    menu.menu.Render();
+}
 
 void GameFrame(App& app, float dt) {
     Game& game = app.game;

@@ -9,8 +9,12 @@ struct Game;
 // The cell's block has just left the board with `colour`: its prop takes
 // effect (a star flags that colour) and leaves with it.
 void ReleaseProp(Game& game, Cell& cell, int colour);
+// Empties a cell whose block leaves the board; the prop it carried takes
+// effect (ReleaseProp) and leaves with it.
+void TakeBlockOff(Game& game, int col, int row);
 // The bomb landed in (col, row): it and every neighbour leave without points
-// under one burst, their props released; then whatever lost its hold drops.
+// under one burst, their props released. What loses its hold is left to the
+// caller's drop.
 void ExplodeAround(Game& game, int col, int row);
 // The infection landed in (col, row): every occupied neighbour takes its
 // colour and becomes infected; all of them shake. Nothing is matched.

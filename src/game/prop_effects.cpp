@@ -1,7 +1,5 @@
-#include "board/prop_effects.h"
+#include "game/prop_effects.h"
 
-#include "board/dropping.h"
-#include "board/landing.h"
 #include "game/game.h"
 #include "game/props.h"
 
@@ -47,7 +45,7 @@ void ApplyProp(Game& game, Cell& cell, int colour, bool flagStar) {
 // Empties the cell and gives back the colour its block had.
 int EmptyCell(Game& game, Cell& cell) {
     const int colour = cell.colour;
-    cell.kind = 0;
+    cell.kind = BlockKind::Empty;
     cell.colour = 0;
     SetCellAnimation(game.blocks, cell.animation, AnimState::None, 0);
     return colour;
@@ -57,6 +55,11 @@ int EmptyCell(Game& game, Cell& cell) {
 
 void ReleaseProp(Game& game, Cell& cell, int colour) {
     ApplyProp(game, cell, colour, true);
+}
+
+void TakeBlockOff(Game& game, int col, int row) {
+    Cell& cell = game.board.At(col, row);
+    ReleaseProp(game, cell, EmptyCell(game, cell));
 }
 
 void ExplodeAround(Game& game, int col, int row) {
@@ -71,8 +74,6 @@ void ExplodeAround(Game& game, int col, int row) {
         const int former = EmptyCell(game, cell);
         ReleaseProp(game, cell, former);
     });
-    DropDetached(game);
-    CheckCleared(game);
 }
 
 void InfectAround(Game& game, int col, int row) {
@@ -89,7 +90,7 @@ void InfectAround(Game& game, int col, int row) {
             return;
         }
         // Its prop rides on in the new colour.
-        cell.kind = 2;
+        cell.kind = BlockKind::Infected;
         cell.colour = colour;
         SetCellAnimation(game.blocks, cell.animation, AnimState::Hit, colour);
     });

@@ -1,6 +1,6 @@
-#include "screens/save_tokens.h"
+#include "save/save_tokens.h"
 
-#include "screens/save_name.h"
+#include "save/save_name.h"
 
 #include <climits>
 

@@ -7,9 +7,6 @@
 struct Board;
 struct Game;
 
-// Marks every block joined to (col, row) through occupied neighbours,
-// whatever their colours.
-void MarkAttached(const Board& board, MarkArray& marks, int col, int row);
 // Every unmarked block falls off the board: 10 points each.
 void DropUnattached(Game& game, const MarkArray& marks);
 // The pass banner, when no rows are to come and no block is left.

@@ -1,10 +1,11 @@
-#include "board/landing.h"
+#include "game/landing.h"
 
-#include "app/sound.h"
-#include "board/dropping.h"
-#include "board/prop_effects.h"
+#include "board/groups.h"
+#include "game/dropping.h"
 #include "game/game.h"
+#include "game/prop_effects.h"
 #include "game/shooter.h"
+#include "ui/sound.h"
 
 #include <cmath>
 #include <utility>
@@ -36,7 +37,10 @@ void ResolveLanding(Game& game, int col, int row) {
     // An armed bomb goes off where it landed.
     if (props.bombShots-- >= 1) {
         ExplodeAround(game, col, row);
-        // Stars exploded or dropped by the blast sweep their colours.
+        // The blast's own drop comes first; then stars exploded or dropped
+        // by it sweep their colours, and whatever that loosens drops too.
+        DropDetached(game);
+        CheckCleared(game);
         SweepStarColours(game);
         DropDetached(game);
         CheckCleared(game);
@@ -71,23 +75,6 @@ void ResolveLanding(Game& game, int col, int row) {
     Play(game, HitSound);
 }
 
-void CountSameColour(const Board& board, MarkArray& marks, int col, int row, int colour,
-                     int& counter) {
-    // A work list in place of recursion: a group can be as large as the grid.
-    std::vector<std::pair<int, int>> pending = {{col, row}};
-    while (!pending.empty()) {
-        const auto [c, r] = pending.back();
-        pending.pop_back();
-        const size_t index = IndexOf(board, c, r);
-        if (marks[index] || board.At(c, r).colour != colour) {
-            continue;
-        }
-        ++counter;
-        marks[index] = 1;
-        ForEachNeighbour(board, c, r, [&pending](int nc, int nr) { pending.emplace_back(nc, nr); });
-    }
-}
-
 void RemoveMarked(Game& game, const MarkArray& marks) {
     Board& board = game.board;
     for (int row = 0; row < board.numy; ++row) {
@@ -114,13 +101,4 @@ void ShakeAround(Game& game, int col, int row) {
     };
     shake(col, row);
     ForEachNeighbour(board, col, row, shake);
-}
-
-void TakeBlockOff(Game& game, int col, int row) {
-    Cell& cell = game.board.At(col, row);
-    const int colour = cell.colour;
-    cell.kind = 0;
-    cell.colour = 0;
-    SetCellAnimation(game.blocks, cell.animation, AnimState::None, 0);
-    ReleaseProp(game, cell, colour);
 }

@@ -1,4 +1,4 @@
-#include "screens/save_name.h"
+#include "save/save_name.h"
 
 #include "engine/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "screens/save_paths.h"
+#include "save/save_paths.h"
 
 #include <cstdlib>
 

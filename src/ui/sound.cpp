@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "ui/sound.h"
 
 #include "engine/audio.h"
 #include "engine/diagnostic.h"

@@ -1,9 +1,9 @@
-#include "board/collision.h"
+#include "game/collision.h"
 
-#include "board/landing.h"
 #include "board/mark_array.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "game/landing.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +55,7 @@ void Settle(Game& game, const Target& target, int colour) {
         SetGameState(game, GameState::FailBanner);
         return;
     }
-    cell.kind = 1;
+    cell.kind = BlockKind::Normal;
     cell.colour = colour;
     SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, colour);
     ResolveLanding(game, target.col, target.row);
@@ -137,7 +137,7 @@ void EnterTopRow(Game& game) {
     // No bottom-line test in row 0; the cell keeps its own flag.
     PlaceCell(board, col, 0, board.At(col, 0).shifted);
     Cell& cell = board.At(col, 0);
-    cell.kind = 1;
+    cell.kind = BlockKind::Normal;
     cell.colour = flying.colour;
     SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, flying.colour);
     ResolveLanding(game, col, 0);
