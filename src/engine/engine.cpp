@@ -173,6 +173,9 @@ void HGE::System_SetStateFunc(hgeFuncState state, hgeCallback func) {
         case HGE_FOCUSGAINFUNC:
             e.focusGainFunc = std::move(func);
             break;
+        case HGE_PADLOSTFUNC:
+            e.padLostFunc = std::move(func);
+            break;
     }
 }
 

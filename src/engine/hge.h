@@ -32,7 +32,14 @@ enum : int {
 };
 
 enum hgeBoolState { HGE_WINDOWED, HGE_HIDEMOUSE, HGE_USESOUND, HGE_SHOWSPLASH };
-enum hgeFuncState { HGE_FRAMEFUNC, HGE_RENDERFUNC, HGE_FOCUSLOSTFUNC, HGE_FOCUSGAINFUNC };
+// HGE_PADLOSTFUNC is called when a game controller is pulled out.
+enum hgeFuncState {
+    HGE_FRAMEFUNC,
+    HGE_RENDERFUNC,
+    HGE_FOCUSLOSTFUNC,
+    HGE_FOCUSGAINFUNC,
+    HGE_PADLOSTFUNC
+};
 enum hgeIntState { HGE_SCREENWIDTH, HGE_SCREENHEIGHT, HGE_FPS };
 // HGE_ICON names a PNG resource (looked up like any texture file).
 // HGE_GAMEDIR is the folder Resource_MakePath resolves against; it defaults
@@ -67,17 +74,31 @@ enum : int {
     HGEK_DOWN = 0x28,
     HGEK_INSERT = 0x2D,
     HGEK_DELETE = 0x2E,
-    HGEK_0 = 0x30,  // digits 0x30..0x39
-    HGEK_A = 0x41,  // letters 0x41..0x5A
-    HGEK_F1 = 0x70, // F1..F12 0x70..0x7B
+    HGEK_0 = 0x30,   // digits 0x30..0x39
+    HGEK_A = 0x41,   // letters 0x41..0x5A
+    HGEK_F1 = 0x70,  // F1..F12 0x70..0x7B
 };
 
-// One input event as a backend delivers it, in the order it happened.
+// One input event as a backend delivers it, in the order it happened. A game
+// controller arrives as the virtual keys it stands for; KeyAmount changes how
+// far a held key is pressed (a stick moving past its dead zone); PadLost says
+// a controller was pulled out.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseMove, Text, FocusLost, FocusGained, Quit };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        KeyAmount,
+        MouseMove,
+        Text,
+        FocusLost,
+        FocusGained,
+        Quit,
+        PadLost
+    };
     Kind kind = Kind::KeyDown;
-    int key = 0;          // virtual-key code for KeyDown/KeyUp
+    int key = 0;          // virtual-key code for KeyDown/KeyUp/KeyAmount
     bool repeat = false;  // an auto-repeated KeyDown
+    float amount = 1.0f;  // KeyDown/KeyAmount: how far the key is pressed, 0 to 1
     float x = 0, y = 0;   // logical pixels for MouseMove
     std::string text;     // UTF-8 for Text
 };
@@ -162,6 +183,10 @@ public:
     bool Input_GetKeyState(int key) const;
     bool Input_KeyDown(int key) const;
     bool Input_KeyUp(int key) const;
+    // How far a held key is pressed: 1 for a key or a button, the stick's
+    // deflection past its dead zone (0 to 1) for a key a controller's stick
+    // holds; 0 while the key is up.
+    float Input_GetKeyAmount(int key) const;
 
     // Graphics
     bool Gfx_BeginScene(HTEXTURE target = 0);

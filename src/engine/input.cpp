@@ -1,6 +1,8 @@
 // Input events from the backend, and the key and mouse state the game reads.
 #include "engine/engine_impl.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ValidKey(int key) {
@@ -17,6 +19,12 @@ void InputState::Apply(const InputEvent& event) {
                     wentDown[event.key] = true;
                 }
                 held[event.key] = true;
+                amount[event.key] = std::clamp(event.amount, 0.0f, 1.0f);
+            }
+            break;
+        case InputEvent::Kind::KeyAmount:
+            if (ValidKey(event.key) && held[event.key]) {
+                amount[event.key] = std::clamp(event.amount, 0.0f, 1.0f);
             }
             break;
         case InputEvent::Kind::KeyUp:
@@ -53,6 +61,11 @@ void HGE::DeliverEvent(const InputEvent& event) {
         case InputEvent::Kind::Quit:
             e.quitPosted = true;
             break;
+        case InputEvent::Kind::PadLost:
+            if (e.padLostFunc) {
+                e.padLostFunc();
+            }
+            break;
         default:
             break;
     }
@@ -76,4 +89,8 @@ bool HGE::Input_KeyDown(int key) const {
 
 bool HGE::Input_KeyUp(int key) const {
     return ValidKey(key) && impl_->input.wentUp[key];
+}
+
+float HGE::Input_GetKeyAmount(int key) const {
+    return ValidKey(key) && impl_->input.held[key] ? impl_->input.amount[key] : 0.0f;
 }

@@ -11,6 +11,7 @@ struct InputState {
     std::array<bool, kKeyCount> held{};
     std::array<bool, kKeyCount> wentDown{};
     std::array<bool, kKeyCount> wentUp{};
+    std::array<float, kKeyCount> amount{};  // how far each key was last pressed; counts while held
     float mouseX = 0, mouseY = 0;
 
     // Forgets the edges of the previous frame; held keys stay held.
