@@ -115,8 +115,8 @@ void UpdateShooter(Game& game, float dt) {
     shooter.shotTimer += dt;
 
     shooter.angle =
-        TurnAim(shooter.angle, hge.Input_GetKeyState(HGEK_LEFT), hge.Input_GetKeyState(HGEK_RIGHT),
-                hge.Timer_GetDelta(), shooter.aimLimit);
+        TurnAim(shooter.angle, hge.Input_GetKeyAmount(HGEK_LEFT),
+                hge.Input_GetKeyAmount(HGEK_RIGHT), hge.Timer_GetDelta(), shooter.aimLimit);
 
     // Space fires once per press, and only when nothing is in flight; a press
     // held through a flight fires as soon as the block has landed.
@@ -137,12 +137,12 @@ void UpdateShooter(Game& game, float dt) {
     }
 }
 
-float TurnAim(float angle, bool left, bool right, float delta, float limit) {
-    if (left) {
-        angle -= delta;
+float TurnAim(float angle, float left, float right, float delta, float limit) {
+    if (left > 0.0f) {
+        angle -= delta * left;
     }
-    if (right) {
-        angle += delta;
+    if (right > 0.0f) {
+        angle += delta * right;
     }
     if (std::fabs(angle) > limit) {
         angle = angle > 0.0f ? limit : -limit;
