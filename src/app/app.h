@@ -3,6 +3,7 @@
 // callbacks work on one App; a test can build a fresh one.
 #pragma once
 
+#include "app/button_focus.h"
 #include "app/config.h"
 #include "app/sound.h"
 #include "game/game.h"
@@ -28,6 +29,7 @@ struct App {
     float logoTime = 0.0f;  // seconds of frame deltas summed while the logo shows
     // Where the save files go; empty means the user's data folder.
     std::string saveDir;
+    Navigation navigation;  // this frame's navigation keys, read by FrameFunc
 
     LogoScreen logo;
     StartMenu startMenu;

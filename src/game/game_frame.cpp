@@ -84,10 +84,10 @@ void GameFrame(App& app, float dt) {
             PlayFrame(game, dt);
             break;
         case GameState::PassScreen:
-            UpdatePassScreen(game, dt);
+            UpdatePassScreen(game, app.navigation, dt);
             break;
         case GameState::FailScreen:
-            UpdateFailScreen(game, dt);
+            UpdateFailScreen(game, app.navigation, dt);
             break;
         default:  // Paused, GameMenu, Help: the level stands still
             break;

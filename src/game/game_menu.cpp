@@ -90,6 +90,11 @@ void UpdateGameMenu(App& app) {
             button->UpdateHover(mouse.x, mouse.y);
         }
     }
+    const FocusTarget targets[] = {
+        {&menu.resume, 0}, {&menu.save, 1}, {&menu.settings, 2}, {&menu.start, 3}};
+    if (menu.buttonsLive) {
+        UpdateFocus(menu.focus, targets, app.navigation, mouse);
+    }
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!menu.mouseWasDown) {
             menu.mouseWasDown = true;
@@ -100,14 +105,27 @@ void UpdateGameMenu(App& app) {
                 }
             }
         }
-    } else if (menu.mouseWasDown) {
-        ClickStep(app, mouse.x, mouse.y);
-        menu.mouseWasDown = false;
+    } else {
+        if (menu.mouseWasDown) {
+            ClickStep(app, mouse.x, mouse.y);
+            menu.mouseWasDown = false;
+        }
+        if (menu.buttonsLive) {
+            if (Button* button = ActivatedButton(menu.focus, targets, app.navigation)) {
+                const MousePoint at = PressButton(*button);
+                ClickStep(app, at.x, at.y);
+                // A pad's A is Space too: the press that resumed must not also fire.
+                if (!menu.open && hge.Input_GetKeyState(HGEK_SPACE)) {
+                    app.game.shooter.spaceHeld = true;
+                }
+            }
+        }
     }
 
     if (hge.Input_GetKeyState(HGEK_ESCAPE)) {
         if (!menu.escWasDown) {
             menu.escWasDown = true;
+            TakeBack(app.navigation);
             ToggleGameMenu(app.game);
         }
     } else {
@@ -117,6 +135,8 @@ void UpdateGameMenu(App& app) {
     if (menu.open && !menu.buttonsLive) {
         SettingsFrame(app);
     }
+    ShowFocus(menu.focus, targets, app.navigation,
+              menu.buttonsLive && app.appState == AppState::Game);
 }
 
 void RenderGameMenu(App& app) {

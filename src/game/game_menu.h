@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/button.h"
+#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 
@@ -32,6 +33,7 @@ struct GameMenu {
     int savedState = 0;         // GameState before the menu opened
     bool mouseWasDown = false;  // the left button in the previous menu update
     bool escWasDown = false;    // Esc in the previous menu update
+    ButtonFocus focus;          // the panel's resume, save, settings, start, top to bottom
 };
 
 // Reads script/gamemenu.luac and res/gamemenu.pak.
@@ -40,7 +42,8 @@ void LoadGameMenu(GameMenu& menu, Sounds& sounds);
 // state back through SetGameState (a banner restarts silently).
 void ToggleGameMenu(Game& game);
 // The menu's frame, from the game frame unless help is shown: the mouse on
-// its buttons, Esc, and the settings screen when it has the panel.
+// its buttons, Enter on the focused one, Esc, and the settings screen when it
+// has the panel.
 void UpdateGameMenu(App& app);
 // The panel and its buttons when open, the settings screen over them when it
 // has the panel, and always the menu button.

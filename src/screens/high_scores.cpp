@@ -20,9 +20,11 @@ void LoadHighScores(HighScoreScreen& screen, Sounds& sounds) {
     screen.resources = layout.TakeManager();
 }
 
-bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, float dt) {
+bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, Navigation& navigation, float dt) {
     const MousePoint mouse = ReadMouse(hge);
     screen.ok.UpdateHover(mouse.x, mouse.y);
+    const FocusTarget targets[] = {{&screen.ok, 0}};
+    UpdateFocus(screen.focus, targets, navigation, mouse);
     bool okClicked = false;
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
@@ -32,7 +34,13 @@ bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, float dt) {
     } else {
         okClicked = screen.ok.OnMouseUp(mouse.x, mouse.y);
         screen.leftWasDown = false;
+        const bool byKey = ActivatedButton(screen.focus, targets, navigation) != nullptr;
+        if (!okClicked && (TakeBack(navigation) || byKey)) {
+            const MousePoint at = PressButton(screen.ok);
+            okClicked = screen.ok.OnMouseUp(at.x, at.y);
+        }
     }
+    ShowFocus(screen.focus, targets, navigation, !okClicked);
     if (screen.background) {
         screen.background->Update(dt);
     }
@@ -60,7 +68,7 @@ void RenderHighScores(HighScoreScreen& screen, const ScoreTable& table) {
 }
 
 void HighScoresFrame(App& app) {
-    if (UpdateHighScores(app.highScores, *app.hge, app.hge->Timer_GetDelta())) {
+    if (UpdateHighScores(app.highScores, *app.hge, app.navigation, app.hge->Timer_GetDelta())) {
         app.startMenu.menuState = MenuState::Main;
     }
 }

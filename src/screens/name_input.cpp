@@ -29,6 +29,26 @@ void ConfirmName(App& app) {
     SetUpLevel(app.game, 1);
 }
 
+// The release of the left button: OK, then Cancel.
+void ReleaseStep(App& app, int px, int py) {
+    NameInputScreen& screen = app.nameInput;
+    if (screen.ok.OnMouseUp(px, py) && screen.box) {
+        ConfirmName(app);
+    }
+    if (screen.cancel.OnMouseUp(px, py)) {
+        app.startMenu.menuState = MenuState::Main;
+        app.save.currentSlot = -1;
+    }
+    if (app.startMenu.menuState != MenuState::NameInput) {
+        // Typing goes nowhere once the screen is left; the keys find the box
+        // first when it opens again.
+        if (screen.box && screen.box->Focused()) {
+            app.textInput.focused = nullptr;
+        }
+        screen.focus.index = -1;
+    }
+}
+
 }  // namespace
 
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds) {
@@ -56,22 +76,53 @@ void NameInputFrame(App& app) {
     if (screen.box) {
         screen.box->Update(dt);
     }
+
+    Navigation& navigation = app.navigation;
+    const FocusTarget targets[] = {{nullptr, 0}, {&screen.ok, 1}, {&screen.cancel, 1}};
+    const bool typing = screen.box && screen.box->Focused();
+    if (typing) {
+        // The caret already shows where the focus is: the first key acts.
+        screen.focus.index = 0;
+        navigation.byKeys = navigation.byKeys || AnyMove(navigation.keys);
+    }
+    // Enter in the box confirms the name as OK does.
+    const bool enterInBox = typing && navigation.keys.activate;
+    if (enterInBox) {
+        navigation.keys.activate = false;
+    }
+    if (UpdateFocus(screen.focus, targets, navigation, mouse, !typing) && screen.box) {
+        if (screen.focus.index == 0) {
+            app.textInput.focused = screen.box.get();
+        } else if (typing) {
+            app.textInput.focused = nullptr;
+        }
+    }
+
     if (app.hge->Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
             screen.ok.OnMouseDown(mouse.x, mouse.y);
             screen.cancel.OnMouseDown(mouse.x, mouse.y);
         }
-    } else if (screen.leftWasDown) {
-        if (screen.ok.OnMouseUp(mouse.x, mouse.y) && screen.box) {
-            ConfirmName(app);
+    } else {
+        if (screen.leftWasDown) {
+            ReleaseStep(app, mouse.x, mouse.y);
+            screen.leftWasDown = false;
         }
-        if (screen.cancel.OnMouseUp(mouse.x, mouse.y)) {
-            app.startMenu.menuState = MenuState::Main;
-            app.save.currentSlot = -1;
+        if (app.startMenu.menuState == MenuState::NameInput) {
+            Button* button =
+                enterInBox ? &screen.ok : ActivatedButton(screen.focus, targets, navigation);
+            if (button == nullptr && TakeBack(navigation)) {
+                button = &screen.cancel;
+            }
+            if (button != nullptr) {
+                const MousePoint at = PressButton(*button);
+                ReleaseStep(app, at.x, at.y);
+            }
         }
-        screen.leftWasDown = false;
     }
+    ShowFocus(screen.focus, targets, navigation,
+              app.appState == AppState::Menu && app.startMenu.menuState == MenuState::NameInput);
     if (screen.background) {
         screen.background->Update(dt);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/button.h"
+#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "text/text_box.h"
@@ -26,12 +27,17 @@ struct NameInputScreen {
     Button cancel;
     std::unique_ptr<TextBox> box;  // null until loaded
     bool leftWasDown = false;      // the left button in the previous frame
+    // The box, then OK and Cancel side by side; the box is first. While the
+    // keys drive, the box has the typing focus exactly while it has this one.
+    ButtonFocus focus;
 };
 
 // Reads script/input.luac and res/input.pak and builds the box, which
 // installs the keyboard routing. Throws std::runtime_error when the box's
 // font cannot be made.
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds);
-// Called by the start menu every frame while MenuState is NameInput.
+// Called by the start menu every frame while MenuState is NameInput. Enter
+// clicks the focused button (OK when the box has the typing focus), Esc
+// clicks Cancel; Left, Right, Home and End belong to the box while it has it.
 void NameInputFrame(App& app);
 void NameInputRender(App& app);

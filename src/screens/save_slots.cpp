@@ -92,6 +92,18 @@ void SaveSlotsFrame(App& app) {
     SaveSlotScreen& screen = app.saveSlots;
     const MousePoint mouse = ReadMouse(*app.hge);
     ForEachButton(screen, [&](Button& button) { button.UpdateHover(mouse.x, mouse.y); });
+    std::array<FocusTarget, 2 * kSlotCount + 1> targets;
+    screen.focus.first = 0;
+    for (int k = 0; k < kSlotCount; ++k) {
+        targets[static_cast<size_t>(2 * k)] = {&screen.newButtons[static_cast<size_t>(k)], k};
+        targets[static_cast<size_t>(2 * k + 1)] = {&screen.readButtons[static_cast<size_t>(k)], k};
+        if (screen.focus.first == 0 &&
+            app.save.playerSave.slots[static_cast<size_t>(k)].used == 1) {
+            screen.focus.first = 2 * k + 1;
+        }
+    }
+    targets.back() = {&screen.cancel, kSlotCount};
+    UpdateFocus(screen.focus, targets, app.navigation, mouse);
     if (app.hge->Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
@@ -100,7 +112,19 @@ void SaveSlotsFrame(App& app) {
     } else {
         ReleaseStep(app, mouse.x, mouse.y);
         screen.leftWasDown = false;
+        if (app.startMenu.menuState == MenuState::SaveSlots) {
+            Button* button = ActivatedButton(screen.focus, targets, app.navigation);
+            if (button == nullptr && TakeBack(app.navigation)) {
+                button = &screen.cancel;
+            }
+            if (button != nullptr) {
+                const MousePoint at = PressButton(*button);
+                ReleaseStep(app, at.x, at.y);
+            }
+        }
     }
+    ShowFocus(screen.focus, targets, app.navigation,
+              app.appState == AppState::Menu && app.startMenu.menuState == MenuState::SaveSlots);
     if (screen.background) {
         screen.background->Update(app.hge->Timer_GetDelta());
     }

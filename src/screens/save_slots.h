@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/button.h"
+#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "screens/save_data.h"
@@ -29,13 +30,17 @@ struct SaveSlotScreen {
     int nameY = 0;
     int lineStep = 0;          // from one slot's name to the next
     bool leftWasDown = false;  // the left button in the previous frame
+    // Row by row: New and Read of each slot side by side, then Cancel; first
+    // on Read of the first slot in use (a game to continue), else New of slot 1.
+    ButtonFocus focus;
 };
 
 // Reads script/read.luac and res/read.pak and makes the names' font (the
 // player file is read beside it, by LoadPlayerSlots).
 void LoadSaveSlots(SaveSlotScreen& screen, Sounds& sounds);
 // Called by the start menu while MenuState is SaveSlots: the buttons, then
-// the release step (New, Read, Cancel) on every frame the left button is up.
+// the release step (New, Read, Cancel) on every frame the left button is up;
+// Enter clicks the focused button, Esc clicks Cancel.
 void SaveSlotsFrame(App& app);
 // The background, the buttons, and the names of the slots in use.
 void SaveSlotsRender(App& app);

@@ -117,11 +117,14 @@ void StartMenuFrame(App& app) {
     const int px = static_cast<int>(menu.mouseX);
     const int py = static_cast<int>(menu.mouseY);
     const bool inMain = menu.menuState == MenuState::Main;
+    const FocusTarget targets[] = {
+        {&menu.start, 0}, {&menu.top, 1}, {&menu.set, 2}, {&menu.more, 3}, {&menu.exit, 4}};
 
     if (inMain) {
         for (Button* button : {&menu.start, &menu.more, &menu.exit, &menu.top, &menu.set}) {
             button->UpdateHover(px, py);
         }
+        UpdateFocus(menu.focus, targets, app.navigation, {px, py});
     }
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!menu.mouseWasDown) {
@@ -139,6 +142,14 @@ void StartMenuFrame(App& app) {
         }
         menu.mouseWasDown = false;
     }
+    if (inMain && !menu.mouseWasDown && menu.menuState == MenuState::Main) {
+        TakeBack(app.navigation);  // Esc has nothing to go back to here
+        if (Button* button = ActivatedButton(menu.focus, targets, app.navigation)) {
+            const MousePoint at = PressButton(*button);
+            ClickStep(app, at.x, at.y);
+        }
+    }
+    ShowFocus(menu.focus, targets, app.navigation, menu.menuState == MenuState::Main);
     SubScreenFrame(app);
 }
 

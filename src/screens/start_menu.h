@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/button.h"
+#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 
@@ -33,13 +34,15 @@ struct StartMenu {
     float mouseY = 0;
     bool mouseWasDown = false;  // the left button in the previous frame
     MenuState menuState = MenuState::Main;
+    ButtonFocus focus;  // over start, top, set, more, exit, top to bottom
 };
 
 // Reads script/start.luac and res/start.pak; the buttons play their sound
 // through sounds.
 void LoadStartMenu(StartMenu& menu, Sounds& sounds);
-// Called every frame while AppState is Menu: the menu's buttons, then the
-// sub-screen MenuState names.
+// Called every frame while AppState is Menu: the menu's buttons (by mouse,
+// or by the keys: Enter clicks the focused one, Esc does nothing here), then
+// the sub-screen MenuState names.
 void StartMenuFrame(App& app);
 void StartMenuRender(App& app);
 
