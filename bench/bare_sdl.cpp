@@ -2,9 +2,10 @@
 // game's 800×600 window with a renderer made the way the window backend makes
 // one, then only clears and presents it, pacing frames to the same deadline
 // with SDL_Delay. It ends on SDL_QUIT (SIGTERM, closing the window) or after
-// --frames N frames.
+// --frames N frames. --size WxH opens the window at that size instead (the
+// picture keeps its 800×600 logical size, scaled as the game's is).
 //
-//     bubblehive-bare-sdl [--fps N] [--frames N]
+//     bubblehive-bare-sdl [--fps N] [--frames N] [--size WxH]
 #include <SDL.h>
 
 #include <cstdio>
@@ -29,16 +30,28 @@ bool ReadCount(const char* text, int& value) {
 int main(int argc, char** argv) {
     int fps = 30;
     int frames = 0;  // 0: until SDL_QUIT
+    int width = 800;
+    int height = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if ((option == "--fps" || option == "--frames") && i + 1 < argc) {
+        if (option == "--size" && i + 1 < argc) {
+            const std::string size = argv[++i];
+            const auto x = size.find('x');
+            if (x == std::string::npos || !ReadCount(size.substr(0, x).c_str(), width) ||
+                !ReadCount(size.substr(x + 1).c_str(), height)) {
+                std::fprintf(stderr, "bubblehive-bare-sdl: --size takes WIDTHxHEIGHT, not `%s`\n",
+                             size.c_str());
+                return 2;
+            }
+        } else if ((option == "--fps" || option == "--frames") && i + 1 < argc) {
             if (!ReadCount(argv[++i], option == "--fps" ? fps : frames)) {
                 std::fprintf(stderr, "bubblehive-bare-sdl: %s takes a number from 1, not `%s`\n",
                              option.c_str(), argv[i]);
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: bubblehive-bare-sdl [--fps N] [--frames N]\n");
+            std::fprintf(stderr,
+                         "usage: bubblehive-bare-sdl [--fps N] [--frames N] [--size WxH]\n");
             return 2;
         }
     }
@@ -48,8 +61,9 @@ int main(int argc, char** argv) {
                      SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare SDL", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 800, 600, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("bare SDL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         std::fprintf(stderr, "bubblehive-bare-sdl: cannot create the window: %s\n", SDL_GetError());
         SDL_Quit();

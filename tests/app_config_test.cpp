@@ -65,11 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {640, 0, 0, "7"}},
         // A script that fails while running keeps every default.
         ConfigCase{"RunError", "screenwidth = 1024 error('broken')", {800, 600, 30, "Bubblehive"}},
+        // So does one that never ends, or allocates without end.
+        ConfigCase{
+            "EndlessLoop", "screenwidth = 1024 while true do end", {800, 600, 30, "Bubblehive"}},
+        ConfigCase{"EndlessTable",
+                   "screenwidth = 1024 t = {} while true do t[#t + 1] = {} end",
+                   {800, 600, 30, "Bubblehive"}},
         ConfigCase{"SyntaxError", "screenwidth = = 3", {800, 600, 30, "Bubblehive"}, false},
         ConfigCase{"PlainSource",
                    "screenwidth = 320 screenheight = 240 app_fps = 25",
                    {320, 240, 25, "Bubblehive"},
                    false}),
     [](const testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
+
+TEST(Config, AWindowTheEngineRefusesNamesTheScriptAndItsKeys) {
+    TempFolder folder;
+    const std::string path = CompileScript(folder, "screenwidth = 1e9 screenheight = -1");
+    Config config;
+    testing::internal::CaptureStderr();
+    ReadConfig(path, config);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(path + ": screenwidth 1000000000 x screenheight -1 is no window"),
+              std::string::npos)
+        << err;
+}
 
 }  // namespace

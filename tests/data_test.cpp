@@ -212,7 +212,7 @@ TEST(DataTest, ConfigurationSetsTheWindowAndTitle) {
     Globals config = RunScript("config");
     EXPECT_EQ(config.Number("screenwidth"), 800);
     EXPECT_EQ(config.Number("screenheight"), 600);
-    EXPECT_EQ(config.Number("app_fps"), 30);
+    EXPECT_EQ(config.Number("app_fps"), 60);
     EXPECT_EQ(config.String("app_title"), "Bubblehive");
 }
 

@@ -67,13 +67,21 @@ protected:
     std::vector<KeySample> samples;
 };
 
-TEST_F(EngineInputTest, EdgesLastOneFrameAndHeldStateLastsUntilRelease) {
+TEST_F(EngineInputTest, EdgesLastOneFrameAndNoPressBetweenFramesIsLost) {
     using K = InputEvent::Kind;
-    script[2] = {Key(K::KeyDown, HGEK_SPACE)};
+    const InputEvent down = Key(K::KeyDown, HGEK_SPACE);
+    const InputEvent up = Key(K::KeyUp, HGEK_SPACE);
+    script[2] = {down};
     script[3] = {Key(K::KeyDown, HGEK_SPACE, true)};  // auto-repeat: no new edge
-    script[5] = {Key(K::KeyUp, HGEK_SPACE)};
-    script[6] = {Key(K::KeyDown, HGEK_SPACE), Key(K::KeyUp, HGEK_SPACE)};
-    frames = 7;
+    script[5] = {up};
+    script[6] = {down, up};  // a tap between two frames
+    script[9] = {down};
+    script[10] = {up, down};  // let go and pressed again
+    script[11] = {up, down, up};
+    script[14] = {down, up, down};  // tapped and pressed again: still held
+    script[15] = {up};
+    script[16] = {up};  // a release without a press changes nothing
+    frames = 16;
     ASSERT_TRUE(hge->System_Start());
     const std::vector<KeySample> expected = {
         {false, false, false},  // 1
@@ -81,10 +89,52 @@ TEST_F(EngineInputTest, EdgesLastOneFrameAndHeldStateLastsUntilRelease) {
         {true, false, false},   // 3 repeat
         {true, false, false},   // 4 held
         {false, false, true},   // 5 released
-        {false, true, true},    // 6 pressed and released within the frame
-        {false, false, false},  // 7
+        {true, true, false},    // 6 tapped: held for this frame...
+        {false, false, true},   // 7 ...and released in the next
+        {false, false, false},  // 8
+        {true, true, false},    // 9 pressed
+        {true, true, true},     // 10 up and down again
+        {true, true, true},     // 11 up, then a tap: held one frame more
+        {false, false, true},   // 12
+        {false, false, false},  // 13
+        {true, true, false},    // 14 the second press keeps it held
+        {false, false, true},   // 15 released
+        {false, false, false},  // 16
     };
     EXPECT_EQ(samples, expected);
+}
+
+TEST_F(EngineInputTest, AClickBetweenTwoFramesIsHeldForOneFrame) {
+    using K = InputEvent::Kind;
+    InputEvent move = Simple(K::MouseMove);
+    move.x = 3;
+    move.y = 4;
+    script[1] = {move, Key(K::KeyDown, HGEK_LBUTTON), Key(K::KeyUp, HGEK_LBUTTON)};
+    sampledKey = HGEK_LBUTTON;
+    frames = 3;
+    ASSERT_TRUE(hge->System_Start());
+    const std::vector<KeySample> expected = {
+        {true, true, false}, {false, false, true}, {false, false, false}};
+    EXPECT_EQ(samples, expected);
+}
+
+TEST_F(EngineInputTest, TheHookSeesKeysAsTheyAreAtEachEvent) {
+    // A tapped Backspace stays held for the frame, but a character typed
+    // after it must not see it held.
+    using K = InputEvent::Kind;
+    std::vector<bool> backspaceSeen;
+    hge->System_SetInputHook([&](const InputEvent& event) {
+        if (event.kind == K::Text) {
+            backspaceSeen.push_back(hge->Input_GetKeyState(HGEK_BACKSPACE));
+        }
+    });
+    InputEvent text = Simple(K::Text);
+    text.text = "x";
+    script[1] = {Key(K::KeyDown, HGEK_BACKSPACE), text, Key(K::KeyUp, HGEK_BACKSPACE), text};
+    sampledKey = HGEK_BACKSPACE;
+    ASSERT_TRUE(hge->System_Start());
+    EXPECT_EQ(backspaceSeen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(samples, (std::vector<KeySample>{{true, true, false}}));
 }
 
 TEST_F(EngineInputTest, LeftMouseButtonIsKeyOneAndTheMousePositionIsKept) {

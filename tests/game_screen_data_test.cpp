@@ -3,7 +3,7 @@
 // needs, the animals and digits sit where the background has room for them,
 // the pause picture and banners are centred on the field, and the grid of
 // block_config.lua is the one the field frame was drawn around.
-#include "app/lua_globals.h"
+#include "app/lua_script.h"
 #include "artgen/game_layout.h"
 #include "engine/resource_script.h"
 
@@ -118,14 +118,14 @@ Pack LoadPack(const std::string& name) {
 
 class GameScreenDataTest : public testing::Test {
 protected:
-    double Number(LuaGlobals& script, const char* key) {
+    double Number(LuaScript& script, const char* key) {
         std::optional<double> value = script.Number(key);
         EXPECT_TRUE(value.has_value()) << key;
         return value.value_or(0);
     }
-    void Run(LuaGlobals& script, const std::string& stem) {
+    void Run(LuaScript& script, const std::string& stem) {
         std::string error;
-        ASSERT_EQ(script.RunFile(kData + "script/" + stem + ".lua", error), LuaGlobals::Result::Ran)
+        ASSERT_EQ(script.RunFile(kData + "script/" + stem + ".lua", error), LuaScript::Result::Ran)
             << error;
     }
 };
@@ -133,7 +133,7 @@ protected:
 TEST_F(GameScreenDataTest, PicturesAreAnimationsThatLoopOrEndAsTheGameNeeds) {
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.script);
-        LuaGlobals script;
+        LuaScript script;
         Run(script, screen.script);
         Pack pack = LoadPack(screen.pack);
         for (const Picture& picture : screen.pictures) {
@@ -168,7 +168,7 @@ struct Rect {
 };
 
 TEST_F(GameScreenDataTest, AnimalsStayInTheGardenAndDigitsInTheirWells) {
-    LuaGlobals back;
+    LuaScript back;
     Run(back, "game_back");
     Pack pack = LoadPack("game_back");
     auto frame = [&](const std::string& key) -> const ResourceDef& {
@@ -198,7 +198,7 @@ TEST_F(GameScreenDataTest, AnimalsStayInTheGardenAndDigitsInTheirWells) {
     // The pause picture and the banners are centred on the field.
     const double fieldCentre = layout::kFieldX + layout::kFieldW / 2.0;
     EXPECT_NEAR(Number(back, "lostfocus_posx") + frame("lostfocus").w / 2, fieldCentre, 1);
-    LuaGlobals banners;
+    LuaScript banners;
     Run(banners, "game_state");
     Pack bannerPack = LoadPack("game_state");
     for (std::string base : {"start", "pass", "fail"}) {
@@ -210,7 +210,7 @@ TEST_F(GameScreenDataTest, AnimalsStayInTheGardenAndDigitsInTheirWells) {
 }
 
 TEST_F(GameScreenDataTest, FieldAndLauncherFitTheDrawnFrame) {
-    LuaGlobals grid, shooter, aim;
+    LuaScript grid, shooter, aim;
     Run(grid, "block_config");
     Run(shooter, "block_shoot");
     Run(aim, "block_aim");

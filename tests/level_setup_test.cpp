@@ -147,6 +147,29 @@ function getPutPropsTime(n) return {} end
     EXPECT_NE(messages.find("getBlockNum"), std::string::npos) << messages;
 }
 
+// NaN would make a level pass at once and a loop would freeze the game:
+// both count as a failed call, with a line naming the rule.
+TEST_F(LevelSetupTest, RulesThatLoopOrGiveNoFiniteNumberGiveZero) {
+    Rules(R"(
+function getBlockNum(n) return 0/0 end
+function getNeedRemove(n) return 1/0 end
+function getMaxProps(n) return -1/0 end
+function getFallTime(n) while true do end end
+function getPutPropsTime(n) return 4 end
+)");
+    testing::internal::CaptureStderr();
+    SetUpLevel(game, 1);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.level.needRemove, 0);
+    EXPECT_EQ(game.level.maxProps, 0);
+    EXPECT_EQ(game.level.fallTime, 0.0f);
+    EXPECT_EQ(game.level.putPropsTime, 4.0f);
+    for (const char* expected : {"rule getBlockNum(1) gave", "getNeedRemove(1) gave inf",
+                                 "getMaxProps(1) gave -inf", "getFallTime(", "budget"}) {
+        EXPECT_NE(messages.find(expected), std::string::npos) << expected << "\n" << messages;
+    }
+}
+
 TEST_F(LevelSetupTest, AMissingScriptGivesAnEmptyLevel) {
     testing::internal::CaptureStderr();
     SetUpLevel(game, 1);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -80,15 +81,19 @@ std::string Quoted(const std::string& text) {
 }
 
 // Opens the name input screen at frame 2, runs one step a frame from frame
-// 3 on (an empty step leaves its frame without input) and returns the dump
-// of the frame after the last step.
+// 3 on (an empty step leaves its frame without input; "; " parts a step's
+// commands within its frame) and returns the dump of the frame after the
+// last step.
 std::string RunSteps(const Steps& steps) {
     TempFolder out;
     std::string script = "at 2 menu nameInput\n";
     int frame = 3;
     for (const std::string& step : steps) {
-        if (!step.empty()) {
-            script += "at " + std::to_string(frame) + " " + step + "\n";
+        size_t from = 0;
+        while (from < step.size()) {
+            const size_t end = std::min(step.find("; ", from), step.size());
+            script += "at " + std::to_string(frame) + " " + step.substr(from, end - from) + "\n";
+            from = end + 2;
         }
         ++frame;
     }
@@ -147,7 +152,23 @@ TEST(NameBoxKeys, EnterConfirmsAndEscCancelsWithoutTyping) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameBoxReplayTest,
     testing::Values(
-        BoxCase{"TypingWithoutTheFocusChangesNothing", {"text \"AB\""}, kInitial, 5, 0, 0, "null"},
+        BoxCase{"TheBoxListensWhenTheScreenOpens", Join({kClear, {"text \"Bob\""}}), "Bob", 3, 3, 3,
+                "null"},
+        BoxCase{"TypingAfterAClickOutsideTheBoxChangesNothing",
+                {"mouse 300 200", "press", "release", "text \"AB\""},
+                kInitial,
+                5,
+                0,
+                0,
+                "null"},
+        BoxCase{"KeysTappedBetweenTwoFramesEachActOnce",
+                {"key BACKSPACE down; key BACKSPACE up; text \"x\"",
+                 "key LEFT down; key LEFT up; text \"y\""},
+                "禾岚珠霁yx",
+                5,
+                5,
+                5,
+                "null"},
         BoxCase{"TheEleventhCharacterIsDropped", Join({kFocus, {"text \"ABCDEF\""}}),
                 kInitial + "ABCDE", 10, 10, 10, "null"},
         BoxCase{"TwelvePastedLettersKeepTheFirstTen",
@@ -208,6 +229,25 @@ INSTANTIATE_TEST_SUITE_P(
             Join({kFocus, kClear, {"text \"ABCDE\""}, {"mouse 322 285", "press", "mouse 470 285"}}),
             "ABCDE", 2, 0, 2, "null"}),
     [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+TEST(NameInputReplayTest, ACompositionShowsUntilItIsCommittedAsText) {
+    const std::string composing = RunSteps({"compose \"mingzi\""});
+    EXPECT_EQ(Value(composing, "textBox", "composition"), Quoted("mingzi"));
+    EXPECT_EQ(Value(composing, "textBox", "text"), Quoted(kInitial)) << "not typed yet";
+    EXPECT_EQ(Value(composing, "textBox", "caret"), "5");
+
+    const std::string committed = RunSteps({"compose \"mingzi\"", "text \"名字\""});
+    EXPECT_EQ(Value(committed, "textBox", "composition"), "<composition missing>");
+    EXPECT_EQ(Value(committed, "textBox", "text"), Quoted(kInitial + "名字"));
+
+    // Ten code units at most, however the text comes.
+    const std::string full = RunSteps({"text \"ABCD\"", "compose \"mingzi\"", "text \"名字\""});
+    EXPECT_EQ(Value(full, "textBox", "text"), Quoted(kInitial + "ABCD名"));
+
+    const std::string cancelled = RunSteps({"compose \"mingzi\"", "compose \"\""});
+    EXPECT_EQ(Value(cancelled, "textBox", "composition"), "<composition missing>");
+    EXPECT_EQ(Value(cancelled, "textBox", "text"), Quoted(kInitial));
+}
 
 // The OK button is at (240, 341) to (390, 391), Cancel at (410, 341) to (560, 391).
 const Steps kClickOk = {"mouse 300 366", "press", "release"};

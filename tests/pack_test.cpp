@@ -185,6 +185,30 @@ TEST(PackTest, DamagedEntryFailsCleanly) {
     EXPECT_EQ(data, kEntries[1].data);
 }
 
+// An entry that inflates past the limit is refused by name and leaves the
+// output alone; the entries within the limit still read.
+TEST(PackTest, EntriesLargerThanTheLimitAreRefused) {
+    TempFolder dir;
+    const std::string path = dir / "image.dat";
+    std::string error;
+    // 64 KiB of zeros deflate to a few hundred bytes.
+    const std::vector<PackEntry> entries = {{"small.txt", Bytes("fits")},
+                                            {"bomb.bin", std::vector<std::uint8_t>(64 << 10, 0)}};
+    ASSERT_TRUE(WritePack(path, "secret", entries, error)) << error;
+    std::unique_ptr<Pack> pack = Pack::Open(path, "secret", error, 4096);
+    ASSERT_NE(pack, nullptr) << error;
+    std::vector<std::uint8_t> data = {7};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pack->Read("bomb.bin", data));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(data, std::vector<std::uint8_t>{7});
+    EXPECT_NE(err.find(path + ": cannot read bomb.bin (larger than 4096 bytes; not read)"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(pack->Read("small.txt", data));
+    EXPECT_EQ(data, Bytes("fits"));
+}
+
 // A flipped byte anywhere (headers, salts, data, directory) gives either a
 // null pack with one line, or a pack whose damaged entries fail to read.
 TEST(PackTest, AnyFlippedByteIsSurvived) {

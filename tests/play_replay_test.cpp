@@ -1,5 +1,5 @@
 // Whole shots in the real game, driven by replay scripts on level 1: turning
-// and its limit, Space firing once per press, a shot straight up, the pause
+// and its limit, mouse aim, Space and clicks firing once per press, a shot straight up, the pause
 // on focus loss and its resume, a matching and a shaking landing with their
 // points and sounds, and a dozen shots that leave a board a player would
 // recognise as right.
@@ -242,6 +242,100 @@ TEST(PlayReplayTest, AClickResumesAPausedGameAndTheTimersStandStillWhilePaused) 
         << "the resuming frame goes no further";
     EXPECT_GT(run.DumpOf(kPlay + 22)["shooter"]["shotTimer"].Float(),
               paused["shooter"]["shotTimer"].Float());
+    EXPECT_TRUE(run.DumpOf(kPlay + 22)["flying"].IsNull()) << "the resuming click fires nothing";
+    EXPECT_EQ(run.DumpOf(kPlay + 22)["shooter"]["angle"].Number(), 0.0)
+        << "a mouse moved while paused does not aim";
+}
+
+TEST(PlayReplayTest, SpaceTappedBetweenTwoFramesFiresOnce) {
+    PlayRun run;
+    run.Board("b.txt", kOneAbove);
+    run.At(1, "start 1");
+    run.LayBoard(2, "b.txt");
+    run.At(kPlay, "key SPACE down");
+    run.At(kPlay, "key SPACE up");
+    run.Dump(kPlay);
+    run.Dump(kPlay + 1);
+    ASSERT_TRUE(run.Run());
+
+    EXPECT_FALSE(run.DumpOf(kPlay)["flying"].IsNull());
+    EXPECT_TRUE(run.DumpOf(kPlay)["shooter"]["spaceHeld"].Bool());
+    EXPECT_FALSE(run.DumpOf(kPlay + 1)["shooter"]["spaceHeld"].Bool()) << "and let go after";
+}
+
+// The field spans (35, 30) to (485, 502); the pivot is below it.
+TEST(PlayReplayTest, TheMouseAimsOverTheFieldAndTheKeysStillTurn) {
+    PlayRun run;
+    run.At(1, "start 1");
+    run.At(kPlay, "mouse 160 402");  // 100 left of the pivot and 144 up
+    run.Dump(kPlay);
+    run.At(kPlay + 1, "mouse 40 500");  // far left and low: past the limit
+    run.Dump(kPlay + 1);
+    run.At(kPlay + 2, "key RIGHT down");  // a still mouse leaves the keys the aim
+    run.At(kPlay + 3, "key RIGHT up");
+    run.Dump(kPlay + 2);
+    run.At(kPlay + 4, "mouse 480 560");  // below the field: no aim
+    run.Dump(kPlay + 4);
+    ASSERT_TRUE(run.Run());
+
+    const float limit = 75.0f * 0.017453292f;
+    EXPECT_FLOAT_EQ(run.DumpOf(kPlay)["shooter"]["angle"].Float(), std::atan2(-100.0f, 144.0f));
+    EXPECT_EQ(run.DumpOf(kPlay + 1)["shooter"]["angle"].Float(), -limit);
+    EXPECT_EQ(run.DumpOf(kPlay + 2)["shooter"]["angle"].Float(), -limit + kDelta);
+    EXPECT_EQ(run.DumpOf(kPlay + 4)["shooter"]["angle"].Float(), -limit + kDelta);
+    EXPECT_TRUE(run.DumpOf(kPlay + 4)["flying"].IsNull()) << "moving fires nothing";
+}
+
+TEST(PlayReplayTest, AClickInTheFieldFiresLikeSpace) {
+    PlayRun run;
+    run.Board("b.txt", kOneAbove);
+    run.At(1, "start 1");
+    run.LayBoard(2, "b.txt");
+    run.At(kPlay, "mouse 260 100");  // straight up
+    run.At(kPlay + 1, "press");
+    run.At(kPlay + 1, "release");  // a tap between two frames
+    run.At(kPlay + 3, "press");    // in flight, and held: fires once the block is down
+    for (int frame = kPlay + 1; frame <= kPlay + 70; ++frame) {
+        run.Dump(frame);
+    }
+    run.At(kPlay + 71, "release");
+    run.At(kPlay + 72, "mouse 600 300");  // outside the field: a click fires nothing
+    run.At(kPlay + 73, "press");
+    run.At(kPlay + 74, "release");
+    run.Dump(kPlay + 74);
+    ASSERT_TRUE(run.Run());
+
+    const JsonValue& fired = run.DumpOf(kPlay + 1)["flying"];
+    ASSERT_FALSE(fired.IsNull());
+    EXPECT_EQ(fired["vx"].Number(), 0.0);
+    EXPECT_EQ(fired["y"].Float(), kLaunchY + -600.0f * kDelta);
+    std::vector<int> launches = {kPlay + 1};
+    for (int frame = kPlay + 2; frame <= kPlay + 70; ++frame) {
+        const JsonValue& flying = run.DumpOf(frame)["flying"];
+        const JsonValue& before = run.DumpOf(frame - 1)["flying"];
+        if (!flying.IsNull() && (before.IsNull() || flying["y"].Float() > before["y"].Float())) {
+            launches.push_back(frame);
+            EXPECT_TRUE(before.IsNull()) << "fired at frame " << frame << " over a flying block";
+        }
+    }
+    ASSERT_EQ(launches.size(), 2u) << "one shot per press";
+    EXPECT_TRUE(run.DumpOf(kPlay + 70)["flying"].IsNull());
+    EXPECT_TRUE(run.DumpOf(kPlay + 74)["flying"].IsNull());
+}
+
+TEST(PlayReplayTest, AClickOnTheHelpButtonOnlyOpensHelp) {
+    PlayRun run;
+    run.At(1, "start 1");
+    run.At(kPlay, "mouse 600 540");
+    run.At(kPlay + 1, "press");
+    run.At(kPlay + 2, "release");
+    run.Dump(kPlay + 2);
+    ASSERT_TRUE(run.Run());
+
+    const JsonValue& dump = run.DumpOf(kPlay + 2);
+    EXPECT_TRUE(dump["help"]["shown"].Bool());
+    EXPECT_TRUE(dump["flying"].IsNull());
+    EXPECT_EQ(dump["shooter"]["angle"].Number(), 0.0);
 }
 
 TEST(PlayReplayTest, AGroupOfThreeIsRemovedForThirtyAndAPairOnlyShakes) {

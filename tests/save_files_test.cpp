@@ -11,6 +11,7 @@
 #include "temp_folder.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -295,10 +297,28 @@ INSTANTIATE_TEST_SUITE_P(
                                    "numplayer 1\r\nname " + Repeat(kHe, 150) + "\r\nscore 7\r\n",
                                    {{Repeat(kHe, 10), 7}},
                                    "300 bytes"},
+                    // Without a count every whole entry is read.
                     ScoreParseCase{"CountNotANumber",
                                    "numplayer many\r\nname a\r\nscore 3\r\n",
-                                   {},
+                                   {{"a", 3}},
                                    "expected a whole number after `numplayer`"},
+                    // One damaged token leaves the entries after it whole.
+                    ScoreParseCase{"DamagedScoreValue",
+                                   "numplayer 3 name a score 9x9 name b score x name c score 1",
+                                   {{"a", 9}, {"c", 1}},
+                                   "score:1: `9x9` after `score` is read as 9"},
+                    ScoreParseCase{"MissingNameLine",
+                                   "numplayer 3 name a score 3 score 2 name c score 1",
+                                   {{"a", 3}, {"c", 1}},
+                                   "an entry without a name is left out"},
+                    ScoreParseCase{"MissingNameToken",
+                                   "numplayer 3 name a score 3 name\r\nscore 2 name c score 1",
+                                   {{"a", 3}, {"c", 1}},
+                                   "a name is missing"},
+                    ScoreParseCase{"NamedAfterAKeyWord",
+                                   "numplayer 2 name score score 3 name name score 1",
+                                   {{"score", 3}, {"name", 1}},
+                                   ""},
                     ScoreParseCase{"HugeNumbersHeld",
                                    "numplayer 2 name a score 99999999999 name b score -99999999999",
                                    {{"a", 2147483647}, {"b", -2147483647 - 1}},
@@ -339,6 +359,151 @@ TEST(PlayerFileParse, AFieldThatFailsKeepsItsValue) {
     EXPECT_NE(errors.str().find("player:1: expected a whole number after `score`"),
               std::string::npos)
         << errors.str();
+}
+
+// One damaged token in a slot: the slots after it are still read whole.
+struct PlayerDamageCase {
+    const char* name;
+    std::string slot2;    // the second slot's text
+    SlotSave read;        // what the second slot reads as
+    const char* message;  // a part of what goes to errors
+};
+
+class PlayerDamageTest : public testing::TestWithParam<PlayerDamageCase> {};
+
+TEST_P(PlayerDamageTest, TheOtherSlotsReadWhole) {
+    const PlayerDamageCase& c = GetParam();
+    const std::string text = "used 1\r\nname Ant\r\nscore 10\r\npoints 1\r\n" + c.slot2 +
+                             "used 1\r\nname Cat\r\nscore 30\r\npoints 3\r\n" +
+                             "used 1\r\nname Dog\r\nscore 40\r\npoints 4\r\n" +
+                             "used 1\r\nname Eel\r\nscore 50\r\npoints 5\r\n";
+    PlayerSave slots;
+    std::ostringstream errors;
+    EXPECT_FALSE(ParsePlayerSlots(text, "player", slots, errors));
+    EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
+    const SlotSave& second = slots.slots[1];
+    EXPECT_EQ(std::tie(second.used, second.name, second.score, second.points),
+              std::tie(c.read.used, c.read.name, c.read.score, c.read.points));
+    const char* names[] = {"Ant", "", "Cat", "Dog", "Eel"};
+    for (int i : {0, 2, 3, 4}) {
+        EXPECT_EQ(slots.slots[i].name, names[i]) << i;
+        EXPECT_EQ(slots.slots[i].score, 10 * (i + 1)) << i;
+        EXPECT_EQ(slots.slots[i].points, i + 1) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerDamageTest,
+    testing::Values(PlayerDamageCase{"PointsNotANumber",
+                                     "used 1\r\nname Bee\r\nscore 20\r\npoints x7\r\n",
+                                     {1, "Bee", 20, 0},
+                                     "player:8: expected a whole number after `points`"},
+                    PlayerDamageCase{"LetterInAScore",
+                                     "used 1\r\nname Bee\r\nscore 9999O\r\npoints 2\r\n",
+                                     {1, "Bee", 9999, 2},
+                                     "`9999O` after `score` is read as 9999"},
+                    PlayerDamageCase{"NameLineMissing",
+                                     "used 1\r\nscore 20\r\npoints 2\r\n",
+                                     {1, "n", 20, 2},
+                                     "slot 2 has no `name`"},
+                    PlayerDamageCase{"NameTokenMissing",
+                                     "used 1\r\nname\r\nscore 20\r\npoints 2\r\n",
+                                     {1, "n", 20, 2},
+                                     "player:6: a name is missing"},
+                    PlayerDamageCase{"UsedLineMissing",
+                                     "name Bee\r\nscore 20\r\npoints 2\r\n",
+                                     {0, "Bee", 20, 2},
+                                     "slot 2 has no `used`"},
+                    PlayerDamageCase{
+                        "StrayBytes",
+                        "used 1\r\nname Bee\r\n\x01\x02 ~~\r\nscore 20\r\npoints 2\r\n",
+                        {1, "Bee", 20, 2},
+                        "player:7: `\x01\x02` and 1 more tokens are not in"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that did not read cleanly is kept beside the new one before the
+// first save writes over it, and never over an earlier kept copy.
+TEST(SaveFiles, ADamagedFileIsKeptBeforeItIsSavedOver) {
+    TempFolder root;
+    const std::string damaged = "used 1\r\nname Bee\r\nscore 20\r\npoints x7\r\n";
+    const std::string scoreDamaged = "numplayer 2\r\nname a\r\nscore 9O\r\nname b\r\nscore 1\r\n";
+    root.Write("script/player", damaged);
+    root.Write("script/score", scoreDamaged);
+    for (int run = 1; run <= 2; ++run) {
+        testing::internal::CaptureStderr();
+        SaveData save = Loaded(root);
+        EXPECT_EQ(save.playerFile, SaveFileState::Damaged);
+        EXPECT_EQ(save.scoreFile, SaveFileState::Damaged);
+        ASSERT_TRUE(SaveAll(save, SaveInput{}, root.Path().string()).Ok());
+        // A second save in the same run keeps no second copy.
+        ASSERT_TRUE(SaveAll(save, SaveInput{}, root.Path().string()).Ok());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("did not read cleanly; the original is kept as " +
+                           (root / "script/player.damaged-")),
+                  std::string::npos)
+            << err;
+        root.Write("script/player", damaged);
+        root.Write("script/score", scoreDamaged);
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : FilesIn(root / "script")) {
+        if (name.find(".damaged-") != std::string::npos) {
+            kept.push_back(name);
+            EXPECT_EQ(ReadBytes(root / ("script/" + name)),
+                      name.rfind("player", 0) == 0 ? damaged : scoreDamaged)
+                << name;
+        }
+    }
+    EXPECT_EQ(kept.size(), 4u) << "two runs, two files each";
+
+    // A clean file keeps no copy.
+    TempFolder clean;
+    SaveData save = Loaded(clean);
+    ASSERT_TRUE(SaveAll(save, SaveInput{}, clean.Path().string()).Ok());
+    save = Loaded(clean);
+    EXPECT_EQ(save.playerFile, SaveFileState::Loaded);
+    ASSERT_TRUE(SaveAll(save, SaveInput{}, clean.Path().string()).Ok());
+    EXPECT_EQ(FilesIn(clean / "script"), (std::vector<std::string>{"player", "score"}));
+}
+
+// Temporaries of a run killed mid-save go at the next start; those of a
+// process still running stay.
+TEST(SaveFiles, StaleTemporariesAreRemovedAtStartUp) {
+    TempFolder root;
+    root.Write("script/player", kEmptySlot);
+    const std::string stale = "script/.player.2147483646.a1b2c3";  // no such process
+    const std::string live = "script/.score." + std::to_string(getppid()) + ".a1b2c3";
+    const std::string foreign = "script/.player.notes";
+    for (const std::string& name : {stale, live, foreign}) {
+        root.Write(name, "half");
+    }
+    testing::internal::CaptureStderr();
+    Loaded(root);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(root / stale));
+    EXPECT_TRUE(std::filesystem::exists(root / live));
+    EXPECT_TRUE(std::filesystem::exists(root / foreign));
+    EXPECT_NE(err.find("removed 1 temporary file"), std::string::npos) << err;
+}
+
+// A save file that is a symbolic link: the file it points to is updated and
+// the link stays a link.
+TEST(SaveFiles, ASaveFileThatIsALinkIsWrittenThrough) {
+    TempFolder root, elsewhere;
+    elsewhere.Write("kept/player", kEmptySlot + kEmptySlot + kEmptySlot + kEmptySlot + kEmptySlot);
+    std::filesystem::create_directories(root / "script");
+    std::filesystem::create_symlink(elsewhere / "kept/player", root / "script/player");
+    for (int level : {3, 5}) {
+        SaveData save = Loaded(root);
+        save.currentSlot = 0;
+        save.playerName = "Bee";
+        ASSERT_TRUE(
+            SaveAll(save, SaveInput{GameState::Playing, level, 100, 0}, root.Path().string()).Ok());
+        EXPECT_TRUE(std::filesystem::is_symlink(root / "script/player"));
+        EXPECT_NE(ReadBytes(elsewhere / "kept/player").find("points " + std::to_string(level - 1)),
+                  std::string::npos);
+    }
+    EXPECT_EQ(FilesIn(elsewhere / "kept"), (std::vector<std::string>{"player"}));
 }
 
 TEST(SaveRoot, FromTheSaveDirOrTheUsersDataFolder) {

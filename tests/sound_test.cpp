@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -202,7 +203,15 @@ TEST_F(SoundTest, AnUnreadableFileLeavesItsSlotEmptyAndHarmless) {
             wav_fixture::WriteText(folder.path() / "sound" / "startmenu.ogg", "not a sound\n");
         }
         sounds = Sounds{};
+        testing::internal::CaptureStderr();
         Load();
+        const std::string err = testing::internal::GetCapturedStderr();
+        // One line names the file, the slot and why.
+        EXPECT_NE(err.find(std::string("sound/startmenu.ogg: cannot be ") +
+                           (garbage ? "decoded" : "read") + ", MenuMusic stays silent: "),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_FALSE(sounds.slots[MenuMusic].stream);
         for (SoundId id : kEffects) {
             EXPECT_TRUE(sounds.slots[id].stream) << SoundName(id);

@@ -156,6 +156,43 @@ TEST_F(TextBoxTest, LongTextScrollsToKeepTheCaretInsideAndIsClippedToTheFrame) {
     EXPECT_EQ(box.frameH, 22.0f);
 }
 
+TEST_F(TextBoxTest, ACompositionIsDrawnUnderlinedAtTheCaretAndTheInputMethodToldWhere) {
+    TextBox box(20, *routing);
+    Type(box, u"AB");
+    box.TakeFocus();
+    Draw(box, 20, 10);
+    const int caretX = 20 + box.font->MeasureText(u"AB").width;
+    const SDL_Rect atCaret{caretX, 10, 1, 20};
+    EXPECT_TRUE(SDL_RectEquals(&backend->TextInputRect(), &atCaret));
+
+    InputEvent compose;
+    compose.kind = InputEvent::Kind::Compose;
+    compose.text = "mingzi";
+    hge->DeliverEvent(compose);
+    EXPECT_EQ(box.text, u"AB") << "composing types nothing";
+    Draw(box, 20, 10);
+    const int composeWidth = box.font->MeasureText(u"mingzi").width;
+    const SDL_Rect composing{caretX, 10, composeWidth, 20};
+    EXPECT_TRUE(SDL_RectEquals(&backend->TextInputRect(), &composing));
+    int ink = 0;
+    for (int x = caretX; x < caretX + composeWidth; ++x) {
+        EXPECT_EQ(Pixel(x, 29), kTextBoxTextColor) << "underlined at " << x;
+        for (int y = 10; y < 29; ++y) {
+            ink += Pixel(x, y) != kBackground ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 30) << "the composition's letters are drawn after the text";
+
+    InputEvent commit;
+    commit.kind = InputEvent::Kind::Text;
+    commit.text = "\xE5\x90\x8D";  // 名
+    hge->DeliverEvent(commit);
+    EXPECT_EQ(box.text, u"AB\u540D");
+    EXPECT_TRUE(box.composition.empty());
+    Draw(box, 20, 10);
+    EXPECT_NE(Pixel(caretX + composeWidth - 2, 29), kTextBoxTextColor) << "the underline is gone";
+}
+
 TEST(Utf16Test, ConvertsBothWaysAndReplacesWhatCannotBeCarried) {
     struct Case {
         const char* name;

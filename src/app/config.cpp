@@ -1,13 +1,14 @@
 #include "app/config.h"
 
-#include "app/lua_globals.h"
+#include "app/lua_script.h"
+#include "engine/diagnostic.h"
 
 #include <cstdio>
 
 void ReadConfig(const std::string& path, Config& config) {
-    LuaGlobals lua;
+    LuaScript lua;
     std::string error;
-    if (lua.RunFile(path, error) != LuaGlobals::Result::Ran) {
+    if (lua.RunFile(path, error) != LuaScript::Result::Ran) {
         // The game runs with its defaults; the file is optional.
         std::fprintf(stderr, "%s: not used, keeping the default window (%s)\n", path.c_str(),
                      error.c_str());
@@ -23,12 +24,19 @@ void ReadConfig(const std::string& path, Config& config) {
     config.width = read("screenwidth");
     config.height = read("screenheight");
     config.fps = read("app_fps");
+    if (config.width < 1 || config.width > kMaxWindowSide || config.height < 1 ||
+        config.height > kMaxWindowSide) {
+        // The engine refuses such a window; say which setting is at fault.
+        Diagnose(path, Format("screenwidth %d x screenheight %d is no window the game can open "
+                              "(each must be 1 to %d)",
+                              config.width, config.height, kMaxWindowSide));
+    }
 }
 
 std::string ReadTitle(const std::string& path) {
-    LuaGlobals lua;
+    LuaScript lua;
     std::string error;
-    if (lua.RunFile(path, error) != LuaGlobals::Result::Ran) {
+    if (lua.RunFile(path, error) != LuaScript::Result::Ran) {
         return kDefaultTitle;
     }
     auto title = lua.String("app_title");

@@ -7,6 +7,9 @@
 // The title when the configuration gives none.
 inline constexpr const char* kDefaultTitle = "Bubblehive";
 
+// The widest and tallest window the game asks for.
+inline constexpr int kMaxWindowSide = 16384;
+
 struct Config {
     int width = 800;
     int height = 600;

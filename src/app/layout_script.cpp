@@ -1,6 +1,6 @@
 #include "app/layout_script.h"
 
-#include "app/lua_globals.h"
+#include "app/lua_script.h"
 
 #include <cstdio>
 
@@ -13,17 +13,17 @@ LayoutScript::LayoutScript(std::string screenName, const std::string& packFile,
     if (!packFile.empty()) {
         manager_ = std::make_unique<hgeResourceManager>(hge_->Resource_MakePath(packFile));
     }
-    lua_ = std::make_unique<LuaGlobals>();
+    lua_ = std::make_unique<LuaScript>();
     std::string error;
     switch (lua_->RunFile(hge_->Resource_MakePath(scriptFile), error)) {
-        case LuaGlobals::Result::Ran:
+        case LuaScript::Result::Ran:
             loaded_ = ran_ = true;
             break;
-        case LuaGlobals::Result::LoadFailed:
+        case LuaScript::Result::LoadFailed:
             std::fprintf(stderr, "%s: cannot load the %s layout, its keys read as 0: %s\n",
                          scriptFile_.c_str(), screenName_.c_str(), error.c_str());
             break;
-        case LuaGlobals::Result::RunFailed:
+        case LuaScript::Result::RunFailed:
             // What the script set before the error still counts.
             loaded_ = true;
             std::fprintf(stderr, "%s: the %s layout stopped with an error: %s\n",

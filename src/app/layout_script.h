@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-class LuaGlobals;
+class LuaScript;
 
 // Size and colour of the box drawn for a resource that could not be found.
 inline constexpr float kPlaceholderSize = 32.0f;
@@ -66,7 +66,7 @@ private:
     std::string packFile_;
     std::string scriptFile_;
     std::unique_ptr<hgeResourceManager> manager_;
-    std::unique_ptr<LuaGlobals> lua_;
+    std::unique_ptr<LuaScript> lua_;
     bool loaded_ = false;  // the script loaded, whether or not it ran to its end
     bool ran_ = false;
 };

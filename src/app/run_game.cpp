@@ -58,8 +58,10 @@ int RunGame(App& app, LaunchOptions options) {
             exitCode = 1;
         }
     } else {
-        // Nothing was loaded, so the saves are left as they are on disk.
+        // Nothing was loaded, so the saves are left as they are on disk. The
+        // game did not run: the exit status says so (no display, for one).
         hge->System_ShowErrorBox("Error", hge->System_GetErrorMessage());
+        exitCode = 1;
     }
 
     hge->System_Shutdown();

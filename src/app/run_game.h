@@ -32,5 +32,5 @@ struct LaunchOptions {
 // Runs the game on app until the loop ends; returns the process exit code:
 // 0, or 1 when the saves after the loop could not be written. If the engine
 // cannot start, the error is shown, nothing is loaded, the save files are
-// not touched and app.hge stays null afterwards as always.
+// not touched, 1 is returned and app.hge stays null afterwards as always.
 int RunGame(App& app, LaunchOptions options);

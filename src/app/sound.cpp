@@ -1,9 +1,11 @@
 #include "app/sound.h"
 
 #include "engine/audio.h"
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -39,10 +41,16 @@ void LoadSounds(Sounds& sounds) {
     HGE* hge = hgeCreate(HGE_VERSION);
     for (int id = 0; id < SoundCount; ++id) {
         SoundSlot& slot = sounds.slots[id];
-        auto source = AdrOpenSampleSource(hge->Resource_MakePath(kSoundFiles[id].path));
-        slot.stream = AdrOpenSound(sounds.device, source, kSoundFiles[id].streamed);
+        std::string why;
+        auto source = AdrOpenSampleSource(hge->Resource_MakePath(kSoundFiles[id].path), &why);
+        slot.stream = AdrOpenSound(sounds.device, source, kSoundFiles[id].streamed, &why);
         if (slot.stream) {
             slot.stream->setVolume(slot.volume);
+        } else if (sounds.device) {
+            // Without a device every sound is silent, and that was said once.
+            Diagnose(kSoundFiles[id].path,
+                     Format("cannot be %s, %s stays silent: %s", source ? "decoded" : "read",
+                            kSoundFiles[id].name, why.empty() ? "unknown error" : why.c_str()));
         }
     }
     hge->Release();

@@ -1,6 +1,6 @@
 #include "board/advance.h"
 
-#include "app/lua_globals.h"
+#include "app/lua_script.h"
 #include "board/mark_array.h"
 #include "engine/hge.h"
 #include "game/game.h"

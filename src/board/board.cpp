@@ -1,7 +1,7 @@
 #include "board/board.h"
 
 #include "app/layout_script.h"
-#include "app/lua_globals.h"
+#include "app/lua_script.h"
 #include "engine/hge.h"
 
 #include <cmath>

@@ -312,9 +312,12 @@ std::shared_ptr<AudioDevice> AdrOpenDevice() {
     return device;
 }
 
-std::shared_ptr<SampleSource> AdrOpenSampleSource(const std::string& path) {
+std::shared_ptr<SampleSource> AdrOpenSampleSource(const std::string& path, std::string* error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
+        if (error != nullptr) {
+            *error = SDL_GetError();
+        }
         return nullptr;
     }
     return std::make_shared<SampleSource>(rw);
@@ -322,20 +325,26 @@ std::shared_ptr<SampleSource> AdrOpenSampleSource(const std::string& path) {
 
 std::shared_ptr<AudioStream> AdrOpenSound(const std::shared_ptr<AudioDevice>& device,
                                           const std::shared_ptr<SampleSource>& source,
-                                          bool streaming) {
+                                          bool streaming, std::string* error) {
     if (!device || !source) {
         return nullptr;
     }
+    const auto fail = [error] {
+        if (error != nullptr) {
+            *error = Mix_GetError();
+        }
+        return nullptr;
+    };
     if (streaming) {
         Mix_Music* music = Mix_LoadMUS_RW(source->Rewound(), 0);
         if (!music) {
-            return nullptr;
+            return std::shared_ptr<AudioStream>(fail());
         }
         return std::make_shared<StreamedStream>(device, source, music);
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source->Rewound(), 0);
     if (!chunk) {
-        return nullptr;
+        return std::shared_ptr<AudioStream>(fail());
     }
     return std::make_shared<WholeStream>(device, chunk);
 }

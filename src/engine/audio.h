@@ -45,16 +45,19 @@ public:
 // returns null; every sound opened on a null device is null too.
 std::shared_ptr<AudioDevice> AdrOpenDevice();
 
-// Opens a sound file; null when it cannot be read.
-std::shared_ptr<SampleSource> AdrOpenSampleSource(const std::string& path);
+// Opens a sound file; null when it cannot be read, with the reason in
+// *error when error is given.
+std::shared_ptr<SampleSource> AdrOpenSampleSource(const std::string& path,
+                                                  std::string* error = nullptr);
 
 // Opens a sound on the device from a source: streamed while it plays, or
 // decoded whole. Null when the device or the source is null or the content
-// cannot be decoded. A streamed sound keeps reading its source, so one
-// source feeds one streamed sound.
+// cannot be decoded (the decoder's reason in *error when error is given). A
+// streamed sound keeps reading its source, so one source feeds one streamed
+// sound.
 std::shared_ptr<AudioStream> AdrOpenSound(const std::shared_ptr<AudioDevice>& device,
                                           const std::shared_ptr<SampleSource>& source,
-                                          bool streaming);
+                                          bool streaming, std::string* error = nullptr);
 
 // How many whole-loaded sounds are sounding on the device right now.
 int AdrPlayingEffectCount(const std::shared_ptr<AudioDevice>& device);

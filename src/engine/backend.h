@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
     virtual float NextFrameDelta() = 0;
     // Shows the finished frame.
     virtual void Present() = 0;
+    // The engine's way to make the draws it still holds; a backend that lets
+    // the picture be read before the scene ends calls it first.
+    virtual void SetDrawFlush(std::function<void()> flush) { (void)flush; }
     // Called after the frame has been rendered and presented; returning
     // false ends the loop.
     virtual bool EndFrame() { return true; }
@@ -51,6 +55,9 @@ public:
     virtual void SetClipboardText(const std::string& utf8) = 0;
     virtual std::string GetClipboardText() = 0;
     virtual bool OpenURL(const std::string& url) = 0;
+    // Where text is typed, in logical pixels: an input method shows its
+    // candidates there.
+    virtual void SetTextInputRect(const SDL_Rect& rect) { (void)rect; }
     // Shows an error message box, where the platform has one.
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) {
         (void)caption;

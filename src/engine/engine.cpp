@@ -78,6 +78,7 @@ bool HGE::System_Initiate() {
         return false;
     }
     e.initiated = true;
+    e.backend->SetDrawFlush([this] { impl_->FlushDraws(*this); });
     // Textures whose pixels are at hand get their SDL textures now; loaded
     // ones whose copy has gone are decoded again when they are next drawn.
     for (TextureEntry& entry : e.textures.entries) {
@@ -93,6 +94,9 @@ void HGE::System_Shutdown() {
     if (!e.initiated) {
         return;
     }
+    e.FlushDraws(*this);
+    e.queue = DrawQueue();
+    e.backend->SetDrawFlush(nullptr);
     e.DestroySdlTextures();
     e.backend->Close();
     e.initiated = false;
@@ -111,7 +115,7 @@ bool HGE::System_Start() {
     e.quitPosted = false;
     e.timer = FrameTimer();
     for (;;) {
-        e.input.ClearEdges();
+        e.input.BeginFrame();
         e.backend->PumpEvents(*this);
         e.timer.Advance(e.backend->NextFrameDelta());
         if (e.frameFunc()) {
@@ -282,4 +286,16 @@ void HGE::System_SetClipboardText(const std::string& utf8) {
 
 std::string HGE::System_GetClipboardText() {
     return impl_->backend ? impl_->backend->GetClipboardText() : std::string();
+}
+
+void HGE::System_SetTextInputRect(int x, int y, int w, int h) {
+    EngineImpl& e = *impl_;
+    const SDL_Rect rect{x, y, w, h};
+    // Only a change is passed on: an input method may answer every call
+    // with a round trip to its server.
+    if (!e.backend || SDL_RectEquals(&rect, &e.textInputRect)) {
+        return;
+    }
+    e.textInputRect = rect;
+    e.backend->SetTextInputRect(rect);
 }

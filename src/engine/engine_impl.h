@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/backend.h"
+#include "engine/draw_queue.h"
 #include "engine/frame_timer.h"
 #include "engine/hge.h"
 #include "engine/input_state.h"
@@ -44,9 +45,12 @@ public:
     std::string error;
 
     InputState input;
+    bool inHook = false;       // the input hook is running
+    SDL_Rect textInputRect{};  // the last one passed to the backend
     FrameTimer timer;
     RandomGenerator random;
     TextureTable textures;
+    DrawQueue queue;
     std::vector<std::unique_ptr<Pack>> packs;
 
     SDL_Renderer* Renderer() const { return initiated && backend ? backend->Renderer() : nullptr; }
@@ -57,6 +61,10 @@ public:
     bool CreateSdlTexture(TextureEntry& entry);
     void UploadPixels(TextureEntry& entry);
     void DestroySdlTextures();
+    // Holds a draw until the scene ends (makes it at once outside a scene).
+    void Queue(HGE& hge, const QueuedDraw& draw);
+    // Makes the held draws, leaving out those painted over by later ones.
+    void FlushDraws(HGE& hge);
     // The folder names are resolved against, without a trailing slash.
     std::string GameFolder() const;
 };

@@ -24,6 +24,17 @@ struct FileRead {
 FileRead ReadFileBounded(const std::string& path, size_t maxBytes);
 
 // Replaces the file at path with bytes, creating its folders when missing.
-// Returns an empty string on success; otherwise the reason, and the old file
-// (if any) is left exactly as it was.
+// When path is a symbolic link the file it points to is replaced, in its own
+// folder, and the link stays. Returns an empty string on success; otherwise
+// the reason, and the old file (if any) is left exactly as it was.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files that WriteFileAtomically left beside path when
+// its process was killed mid-write (those of processes still running stay).
+// Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& path);
+
+// Keeps the file at path as it is now under a new name, path + suffix (or
+// path + suffix + "-2", "-3", ... when that exists; an earlier copy is never
+// replaced). Returns the name used, or an empty string with error set.
+std::string KeepCopy(const std::string& path, const std::string& suffix, std::string& error);

@@ -84,12 +84,15 @@ enum : int {
 // far a held key is pressed (a stick moving past its dead zone); PadLost says
 // a controller was pulled out.
 struct InputEvent {
+    // Compose: the input method's text being composed, not yet typed (empty
+    // when the composition ends); Text follows when it is committed.
     enum class Kind {
         KeyDown,
         KeyUp,
         KeyAmount,
         MouseMove,
         Text,
+        Compose,
         FocusLost,
         FocusGained,
         Quit,
@@ -100,10 +103,11 @@ struct InputEvent {
     bool repeat = false;  // an auto-repeated KeyDown
     float amount = 1.0f;  // KeyDown/KeyAmount: how far the key is pressed, 0 to 1
     float x = 0, y = 0;   // logical pixels for MouseMove
-    std::string text;     // UTF-8 for Text
+    std::string text;     // UTF-8 for Text and Compose
 };
 
-// Called for every input event after the engine's own key state is updated.
+// Called for every input event after the engine's own key state is updated;
+// Input_GetKeyState inside it answers for the moment of the event.
 using hgeInputHook = std::function<void(const InputEvent&)>;
 
 struct hgeVertex {
@@ -153,6 +157,9 @@ public:
     bool System_OpenURL(const std::string& url);
     void System_SetInputHook(hgeInputHook hook);
     void System_SetClipboardText(const std::string& utf8);
+    // Where text is being typed, in logical pixels, so that an input method
+    // opens its candidate list there.
+    void System_SetTextInputRect(int x, int y, int w, int h);
     std::string System_GetClipboardText();
 
     // Resources
@@ -178,7 +185,9 @@ public:
     std::uint64_t Random_GetState() const;
     void Random_SetState(std::uint64_t state);
 
-    // Input
+    // Input. Keys and the mouse buttons are read once a frame: a key that
+    // went down and up again between two frames is held in the next frame
+    // and goes up in the one after, so no press is lost.
     void Input_GetMousePos(float* x, float* y) const;
     bool Input_GetKeyState(int key) const;
     bool Input_KeyDown(int key) const;

@@ -11,36 +11,55 @@ bool ValidKey(int key) {
 
 }  // namespace
 
+void InputState::BeginFrame() {
+    wentDown.fill(false);
+    wentUp.fill(false);
+    for (int key = 0; key < kKeyCount; ++key) {
+        if (releaseDeferred[key]) {
+            releaseDeferred[key] = false;
+            held[key] = false;
+            wentUp[key] = true;
+        }
+    }
+}
+
 void InputState::Apply(const InputEvent& event) {
-    switch (event.kind) {
-        case InputEvent::Kind::KeyDown:
-            if (ValidKey(event.key) && !event.repeat) {
-                if (!held[event.key]) {
-                    wentDown[event.key] = true;
-                }
-                held[event.key] = true;
-                amount[event.key] = std::clamp(event.amount, 0.0f, 1.0f);
-            }
-            break;
-        case InputEvent::Kind::KeyAmount:
-            if (ValidKey(event.key) && held[event.key]) {
-                amount[event.key] = std::clamp(event.amount, 0.0f, 1.0f);
-            }
-            break;
-        case InputEvent::Kind::KeyUp:
-            if (ValidKey(event.key)) {
-                if (held[event.key]) {
-                    wentUp[event.key] = true;
-                }
-                held[event.key] = false;
-            }
-            break;
-        case InputEvent::Kind::MouseMove:
+    if (event.kind == InputEvent::Kind::KeyAmount) {
+        if (ValidKey(event.key) && down[event.key]) {
+            amount[event.key] = std::clamp(event.amount, 0.0f, 1.0f);
+        }
+        return;
+    }
+    if ((event.kind != InputEvent::Kind::KeyDown && event.kind != InputEvent::Kind::KeyUp) ||
+        !ValidKey(event.key)) {
+        if (event.kind == InputEvent::Kind::MouseMove) {
             mouseX = event.x;
             mouseY = event.y;
-            break;
-        default:
-            break;
+        }
+        return;
+    }
+    const int key = event.key;
+    if (event.kind == InputEvent::Kind::KeyDown) {
+        if (event.repeat) {
+            return;
+        }
+        down[key] = true;
+        releaseDeferred[key] = false;
+        amount[key] = std::clamp(event.amount, 0.0f, 1.0f);
+        if (!held[key]) {
+            wentDown[key] = true;
+            held[key] = true;
+        }
+    } else if (down[key]) {
+        down[key] = false;
+        if (wentDown[key]) {
+            // Down and up between two frames: the frame after still sees
+            // it held, the one after that sees it go up.
+            releaseDeferred[key] = true;
+        } else {
+            held[key] = false;
+            wentUp[key] = true;
+        }
     }
 }
 
@@ -70,7 +89,11 @@ void HGE::DeliverEvent(const InputEvent& event) {
             break;
     }
     if (e.inputHook) {
+        // The hook follows the events one by one: key states read inside
+        // it are those of the moment of the event.
+        e.inHook = true;
         e.inputHook(event);
+        e.inHook = false;
     }
 }
 
@@ -80,7 +103,8 @@ void HGE::Input_GetMousePos(float* x, float* y) const {
 }
 
 bool HGE::Input_GetKeyState(int key) const {
-    return ValidKey(key) && impl_->input.held[key];
+    const InputState& input = impl_->input;
+    return ValidKey(key) && (impl_->inHook ? input.down[key] : input.held[key]);
 }
 
 bool HGE::Input_KeyDown(int key) const {

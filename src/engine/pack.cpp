@@ -24,7 +24,8 @@ std::string ZipErrorText(int code) {
 
 class ZipPack : public Pack {
 public:
-    ZipPack(zip_t* archive, std::string path) : archive_(archive), path_(std::move(path)) {}
+    ZipPack(zip_t* archive, std::string path, std::uint64_t maxEntryBytes)
+        : archive_(archive), path_(std::move(path)), maxEntryBytes_(maxEntryBytes) {}
     ~ZipPack() override { zip_discard(archive_); }
 
     bool Read(const std::string& name, std::vector<std::uint8_t>& out) override {
@@ -41,8 +42,14 @@ public:
         zip_stat_t stat;
         if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
             (stat.valid & ZIP_STAT_SIZE) != 0) {
-            // The size comes from the archive, so it only sizes the first allocation.
-            data.reserve(std::min<zip_uint64_t>(stat.size, 64u << 20));
+            if (stat.size > maxEntryBytes_) {
+                zip_fclose(file);
+                Complain(name, TooLarge().c_str());
+                return false;
+            }
+            // The size comes from the archive, so it only sizes the first
+            // allocation; the bytes inflated are counted below.
+            data.reserve(stat.size);
         }
         std::uint8_t buffer[16384];
         bool ok = true;
@@ -55,6 +62,12 @@ public:
                 break;
             }
             if (got == 0) {
+                break;
+            }
+            if (data.size() + static_cast<std::uint64_t>(got) > maxEntryBytes_) {
+                // The archive understated the size.
+                Complain(name, TooLarge().c_str());
+                ok = false;
                 break;
             }
             data.insert(data.end(), buffer, buffer + got);
@@ -71,18 +84,25 @@ public:
     }
 
 private:
+    std::string TooLarge() const {
+        return "larger than " +
+               (maxEntryBytes_ >= (1u << 20) ? std::to_string(maxEntryBytes_ >> 20) + " MiB"
+                                             : std::to_string(maxEntryBytes_) + " bytes") +
+               "; not read";
+    }
     void Complain(const std::string& name, const char* why) const {
         std::cerr << path_ << ": cannot read " << name << " (" << why << ")\n";
     }
 
     zip_t* archive_;
     std::string path_;
+    std::uint64_t maxEntryBytes_;
 };
 
 }  // namespace
 
 std::unique_ptr<Pack> Pack::Open(const std::string& path, const std::string& password,
-                                 std::string& error) {
+                                 std::string& error, std::uint64_t maxEntryBytes) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         error = path + ": no such file";
@@ -129,7 +149,7 @@ std::unique_ptr<Pack> Pack::Open(const std::string& path, const std::string& pas
         }
         zip_fclose(file);
     }
-    return std::make_unique<ZipPack>(archive, path);
+    return std::make_unique<ZipPack>(archive, path, maxEntryBytes);
 }
 
 bool WritePack(const std::string& path, const std::string& password,

@@ -54,6 +54,12 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
     if (!fs::is_regular_file(path, ec)) {
         return false;
     }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > Pack::kMaxEntryBytes) {
+        std::fprintf(stderr, "%s: larger than %llu MiB; not read\n", path.c_str(),
+                     static_cast<unsigned long long>(Pack::kMaxEntryBytes >> 20));
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;

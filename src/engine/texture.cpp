@@ -86,6 +86,12 @@ bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& d
     return true;
 }
 
+// What a decoded texture hides of what is under it.
+void FindOpaqueArea(TextureEntry& entry) {
+    entry.opaqueArea = OpaqueArea(entry.pixels, entry.width, entry.height);
+    entry.opaque = entry.opaqueArea == PixelRect{0, 0, entry.width, entry.height};
+}
+
 // A loaded texture whose file turned out broken when it was first needed:
 // from now on it is what a failed load gives, a texture of no size.
 void MarkBroken(TextureEntry& entry) {
@@ -120,6 +126,7 @@ bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
         return false;
     }
     entry.pixels = std::move(pixels);
+    FindOpaqueArea(entry);
     return true;
 }
 
@@ -226,6 +233,7 @@ HTEXTURE HGE::Texture_Load(const std::string& filename) {
     if (!DecodeImage(filename, data, entry.width, entry.height, entry.pixels)) {
         return 0;
     }
+    FindOpaqueArea(entry);
     if (!e.CreateSdlTexture(entry)) {
         std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), entry.width,
                      entry.height);
@@ -240,6 +248,7 @@ void HGE::Texture_Free(HTEXTURE tex) {
     if (entry == nullptr) {
         return;
     }
+    impl_->FlushDraws(*this);  // draws waiting in the scene still need it
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
     }
@@ -273,6 +282,8 @@ DWORD* HGE::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int wid
     }
     if (!readOnly) {
         entry->source.clear();  // it no longer matches its file: the copy stays
+        entry->opaque = false;  // whatever is written may be transparent
+        entry->opaqueArea = PixelRect{};
     }
     entry->locked = true;
     entry->lockedForWriting = entry->lockedForWriting || !readOnly;
@@ -285,6 +296,7 @@ void HGE::Texture_Unlock(HTEXTURE tex) {
         return;
     }
     if (entry->lockedForWriting) {
+        impl_->FlushDraws(*this);  // draws waiting in the scene show the old pixels
         entry->dirty = true;
         impl_->UploadPixels(*entry);
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/hge.h"
+#include "engine/opaque_area.h"
 
 #include <SDL.h>
 
@@ -22,6 +23,8 @@ struct TextureEntry {
     std::vector<std::uint8_t> encoded;  // the file's bytes, until they are first decoded
     std::string source;                 // the file it was loaded from; empty once written to
     bool broken = false;                // its file failed to decode late: drawn as no texture
+    bool opaque = false;                // decoded with no transparent pixel: drawn without blending
+    PixelRect opaqueArea;               // opaque texels that hide what is under them
     SDL_Texture* sdl = nullptr;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // the filtering sdl was last given
     bool locked = false;

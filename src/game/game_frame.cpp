@@ -45,6 +45,7 @@ bool ResumeFromPause(Game& game) {
             // release clicks neither of their buttons.
             game.gameMenu.mouseWasDown = true;
             game.help.mouseWasDown = true;
+            game.shooter.clickPending = false;  // nor does it fire
             return true;
         }
     }
@@ -71,6 +72,7 @@ void GameFrame(App& app, float dt) {
     Game& game = app.game;
     // The animals move in every state.
     UpdateAnimals(game.hud, dt);
+    TrackPointer(game);
     if (ResumeFromPause(game)) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/level_setup.h"
 
-#include "app/lua_globals.h"
+#include "app/lua_script.h"
 #include "engine/hge.h"
 #include "game/shooter.h"
 

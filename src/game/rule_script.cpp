@@ -1,10 +1,10 @@
 #include "game/rule_script.h"
 
+#include "app/lua_script.h"
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 
-#include <lua.hpp>
-
-#include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -26,33 +26,24 @@ double RuleDefault(const char* name) {
 // Makes the rule state and runs the script in it once. A script that does
 // not load or run still leaves a state: its rules then give 0.
 void OpenRuleScript(RuleScript& rules, HGE& hge) {
-    lua_State* state = luaL_newstate();
-    if (state == nullptr) {
-        std::fprintf(stderr, "%s: no Lua state for the level rules; using their defaults\n",
-                     kRuleScriptFile);
+    auto script = std::make_unique<LuaScript>();
+    if (!script->Usable()) {
+        Diagnose(kRuleScriptFile, "no Lua state for the level rules; using their defaults");
         return;
     }
-    rules.state.reset(state);
-    lua_pushcfunction(state, luaopen_base);
-    lua_call(state, 0, 0);
-    const std::string path = hge.Resource_MakePath(kRuleScriptFile);
-    int status = luaL_loadfile(state, path.c_str());
-    if (status == 0) {
-        status = lua_pcall(state, 0, LUA_MULTRET, 0);
+    std::string error;
+    if (script->RunFile(hge.Resource_MakePath(kRuleScriptFile), error) != LuaScript::Result::Ran) {
+        Diagnose(kRuleScriptFile, "the level rules did not load, every rule gives 0: " + error);
     }
-    if (status != 0) {
-        const char* message = lua_tostring(state, -1);
-        std::fprintf(stderr, "%s: the level rules did not load, every rule gives 0: %s\n",
-                     kRuleScriptFile, message ? message : "unknown error");
-    }
-    lua_settop(state, 0);
+    rules.state = std::move(script);
 }
 
 }  // namespace
 
-void LuaStateCloser::operator()(lua_State* state) const {
-    lua_close(state);
-}
+RuleScript::RuleScript() = default;
+RuleScript::~RuleScript() = default;
+RuleScript::RuleScript(RuleScript&&) noexcept = default;
+RuleScript& RuleScript::operator=(RuleScript&&) noexcept = default;
 
 double CallRule(RuleScript& rules, HGE& hge, const char* name, double n) {
     if (!rules.state) {
@@ -61,20 +52,20 @@ double CallRule(RuleScript& rules, HGE& hge, const char* name, double n) {
     if (!rules.state) {
         return RuleDefault(name);
     }
-    lua_State* state = rules.state.get();
-    lua_getfield(state, LUA_GLOBALSINDEX, name);
-    lua_pushnumber(state, n);
     double value = 0.0;
-    if (lua_pcall(state, 1, 1, 0) == 0) {
-        value = lua_tonumber(state, -1);  // 0 for anything but a number
-    } else {
+    std::string error;
+    if (!rules.state->Call(name, n, value, error)) {
         // A missing or failing rule gives 0, even when the error value is a
         // number.
-        const char* message = lua_tostring(state, -1);
-        std::fprintf(stderr, "%s: rule %s(%g) failed, using 0: %s\n", kRuleScriptFile, name, n,
-                     message ? message : "unknown error");
+        Diagnose(kRuleScriptFile,
+                 Format("rule %s(%g) failed, using 0: %s", name, n, error.c_str()));
+        return 0.0;
     }
-    lua_pop(state, 1);
+    if (!std::isfinite(value)) {
+        // A NaN would make every comparison false, so a level would pass at once.
+        Diagnose(kRuleScriptFile, Format("rule %s(%g) gave %g, using 0", name, n, value));
+        return 0.0;
+    }
     return value;
 }
 
@@ -82,9 +73,5 @@ float ReadSpeedGlobal(const RuleScript& rules, const char* name) {
     if (!rules.state) {
         return 0.0f;
     }
-    lua_State* state = rules.state.get();
-    lua_getfield(state, LUA_GLOBALSINDEX, name);
-    const double value = lua_tonumber(state, -1);
-    lua_pop(state, 1);
-    return static_cast<float>(value);
+    return static_cast<float>(rules.state->Number(name).value_or(0.0));
 }

@@ -4,24 +4,25 @@
 
 #include <memory>
 
-struct lua_State;
-
-struct LuaStateCloser {
-    void operator()(lua_State* state) const;
-};
+class LuaScript;
 
 struct RuleScript {
+    RuleScript();
+    ~RuleScript();
+    RuleScript(RuleScript&&) noexcept;
+    RuleScript& operator=(RuleScript&&) noexcept;
+
     // Null until the first rule call; stays null only when no Lua state can
     // be made.
-    std::unique_ptr<lua_State, LuaStateCloser> state;
+    std::unique_ptr<LuaScript> state;
 };
 
 class HGE;
 
 // Calls rule function `name` with n and returns its number: 0 when the
-// function is missing or fails; the function's default (getBlockInitHeight
-// 3, getFallTime 5, getPutPropsTime 10, the others 5) only when no Lua state
-// can be made.
+// function is missing, fails, runs past its limits or gives NaN or an
+// infinity; the function's default (getBlockInitHeight 3, getFallTime 5,
+// getPutPropsTime 10, the others 5) only when no Lua state can be made.
 double CallRule(RuleScript& rules, HGE& hge, const char* name, double n);
 // A rule-script global (ShootSpeed, ShootSpeedSlow, ShootSpeedFast,
 // ShootSpeedTime) as it is now; 0 when missing or before any rule call.

@@ -6,6 +6,7 @@
 #include "engine/hge.h"
 #include "game/game.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,13 @@ namespace {
 // A copy of a template for the shooter's own use; null without a template.
 std::unique_ptr<hgeAnimation> CopyOf(const hgeAnimation* source) {
     return source ? std::make_unique<hgeAnimation>(*source) : nullptr;
+}
+
+bool InField(const Game& game, float x, float y) {
+    const Board& board = game.board;
+    return x >= static_cast<float>(board.clipX) && y >= static_cast<float>(board.clipY) &&
+           x < static_cast<float>(board.clipX + board.clipWidth) &&
+           y < static_cast<float>(board.clipY + board.clipHeight);
 }
 
 void PlayShootSound(Game& game) {
@@ -62,6 +70,8 @@ void ResetShooter(Game& game) {
     Shooter& shooter = game.shooter;
     shooter.angle = 0.0f;
     shooter.shotTimer = 0.0f;
+    shooter.pointerKnown = false;  // a new level aims only after the mouse moves
+    shooter.clickPending = false;
     game.hge->Random_Seed(0);
     RecomputeColoursPresent(shooter, game.board);
     const int current = PickColour(shooter, *game.hge);
@@ -114,17 +124,28 @@ void UpdateShooter(Game& game, float dt) {
     HGE& hge = *game.hge;
     shooter.shotTimer += dt;
 
-    shooter.angle =
-        TurnAim(shooter.angle, hge.Input_GetKeyAmount(HGEK_LEFT),
-                hge.Input_GetKeyAmount(HGEK_RIGHT), hge.Timer_GetDelta(), shooter.aimLimit);
+    // The mouse aims when it moves over the field; otherwise the keys turn.
+    if (shooter.pointerMoved && InField(game, shooter.pointerX, shooter.pointerY)) {
+        shooter.angle = AimAtPoint(static_cast<float>(shooter.x), static_cast<float>(shooter.y),
+                                   shooter.pointerX, shooter.pointerY, shooter.aimLimit);
+    } else {
+        shooter.angle =
+            TurnAim(shooter.angle, hge.Input_GetKeyAmount(HGEK_LEFT),
+                    hge.Input_GetKeyAmount(HGEK_RIGHT), hge.Timer_GetDelta(), shooter.aimLimit);
+    }
 
-    // Space fires once per press, and only when nothing is in flight; a press
-    // held through a flight fires as soon as the block has landed.
+    // Space and a click each fire once per press, and only when nothing is
+    // in flight; a press held through a flight fires as soon as the block
+    // has landed.
     if (!hge.Input_GetKeyState(HGEK_SPACE)) {
         shooter.spaceHeld = false;
     } else if (!shooter.spaceHeld && !game.flying.inFlight) {
         Fire(game);
         shooter.spaceHeld = true;
+    }
+    if (shooter.clickPending && !game.flying.inFlight) {
+        Fire(game);
+        shooter.clickPending = false;
     }
 
     if (shooter.launcher) {
@@ -135,6 +156,37 @@ void UpdateShooter(Game& game, float dt) {
     if (shooter.limitTime <= shooter.shotTimer && !game.flying.inFlight) {
         Fire(game);
     }
+}
+
+void TrackPointer(Game& game) {
+    Shooter& shooter = game.shooter;
+    const HGE& hge = *game.hge;
+    float x = 0.0f;
+    float y = 0.0f;
+    hge.Input_GetMousePos(&x, &y);
+    shooter.pointerMoved = shooter.pointerKnown && (x != shooter.pointerX || y != shooter.pointerY);
+    shooter.pointerKnown = true;
+    shooter.pointerX = x;
+    shooter.pointerY = y;
+
+    const bool held = hge.Input_GetKeyState(HGEK_LBUTTON);
+    if (!held) {
+        shooter.clickPending = false;
+    } else if (!shooter.mouseHeld) {
+        const MousePoint mouse = ReadMouse(hge);
+        const bool onButton = game.gameMenu.menu.Contains(mouse.x, mouse.y) ||
+                              game.help.button.Contains(mouse.x, mouse.y);
+        shooter.clickPending =
+            game.gameState == GameState::Playing && InField(game, x, y) && !onButton;
+    }
+    shooter.mouseHeld = held;
+}
+
+float AimAtPoint(float px, float py, float x, float y, float limit) {
+    // Straight up is 0, to the right positive; a point level with or below
+    // the pivot gives the limit on its side.
+    const float angle = std::atan2(x - px, py - y);
+    return std::clamp(angle, -limit, limit);
 }
 
 float TurnAim(float angle, float left, float right, float delta, float limit) {

@@ -1,6 +1,6 @@
-// The launcher at the bottom of the field: its aim, the current and next
-// block colours, and firing, by Space or by itself when the player waits too
-// long.
+// The launcher at the bottom of the field: its aim (the arrow keys or the
+// mouse), the current and next block colours, and firing, by Space, a click
+// in the field, or by itself when the player waits too long.
 #pragma once
 
 #include "board/block_animations.h"
@@ -36,6 +36,14 @@ struct Shooter {
     std::unique_ptr<hgeAnimation> currentBlock;
     std::unique_ptr<hgeAnimation> nextBlock;
     bool spaceHeld = false;  // Space fired (or resumed the game) and is not yet released
+    // The mouse: where it was last frame (once known), whether the left
+    // button is held, and a click in the field that has yet to fire.
+    bool pointerKnown = false;
+    float pointerX = 0.0f;
+    float pointerY = 0.0f;
+    bool pointerMoved = false;  // it moved since the frame before
+    bool mouseHeld = false;
+    bool clickPending = false;
     std::array<bool, kBlockColours> coloursPresent{};  // ColoursPresent, colours 1..7
 };
 
@@ -50,7 +58,15 @@ void RecomputeColoursPresent(Shooter& shooter, const Board& board);
 // One of the colours present, each equally likely; 1 when there is none.
 int PickColour(const Shooter& shooter, HGE& hge);
 
-// Turning, firing by Space or by the shot timer, the launcher animation.
+// Every frame in every game state: notes whether the mouse moved and whether
+// a left click began in the field while playing (clicks on the Menu and Help
+// buttons do not count).
+void TrackPointer(Game& game);
+// The aim that points the launcher's pivot (px, py) at the pointer (x, y):
+// radians from straight up, held within ±limit.
+float AimAtPoint(float px, float py, float x, float y, float limit);
+// Turning, firing by Space, a click or the shot timer, the launcher
+// animation.
 void UpdateShooter(Game& game, float dt);
 // One frame of turning: Left and Right each move the aim by the frame's delta
 // times how far they are pressed (one radian a second for a key; a pad's stick

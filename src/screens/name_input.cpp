@@ -42,8 +42,8 @@ void ReleaseStep(App& app, int px, int py) {
     if (app.startMenu.menuState != MenuState::NameInput) {
         // Typing goes nowhere once the screen is left; the keys find the box
         // first when it opens again.
-        if (screen.box && screen.box->Focused()) {
-            app.textInput.focused = nullptr;
+        if (screen.box) {
+            screen.box->DropFocus();
         }
         screen.focus.index = -1;
     }
@@ -65,6 +65,18 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
         screen.box->InsertChar(unit);
     }
     screen.resources = layout.TakeManager();
+}
+
+void OpenNameInput(NameInputScreen& screen) {
+    if (screen.box) {
+        screen.box->TakeFocus();
+    }
+}
+
+void CloseNameInput(NameInputScreen& screen) {
+    if (screen.box) {
+        screen.box->DropFocus();
+    }
 }
 
 void NameInputFrame(App& app) {
@@ -92,9 +104,11 @@ void NameInputFrame(App& app) {
     }
     if (UpdateFocus(screen.focus, targets, navigation, mouse, !typing) && screen.box) {
         if (screen.focus.index == 0) {
-            app.textInput.focused = screen.box.get();
-        } else if (typing) {
-            app.textInput.focused = nullptr;
+            if (!typing) {
+                screen.box->TakeFocus();
+            }
+        } else {
+            screen.box->DropFocus();
         }
     }
 

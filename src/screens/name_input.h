@@ -36,6 +36,10 @@ struct NameInputScreen {
 // installs the keyboard routing. Throws std::runtime_error when the box's
 // font cannot be made.
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds);
+// When the screen comes up the box takes the keyboard, its caret at the end,
+// so that typing works at once; when it goes the box lets go again.
+void OpenNameInput(NameInputScreen& screen);
+void CloseNameInput(NameInputScreen& screen);
 // Called by the start menu every frame while MenuState is NameInput. Enter
 // clicks the focused button (OK when the box has the typing focus), Esc
 // clicks Cancel; Left, Right, Home and End belong to the box while it has it.

@@ -1,21 +1,66 @@
 #include "screens/player_file.h"
 
+#include "engine/diagnostic.h"
+
 #include "screens/save_file_read.h"
 #include "screens/save_name.h"
 #include "screens/save_paths.h"
 #include "screens/save_tokens.h"
 
+#include <array>
 #include <iostream>
 
-void ParsePlayerSlots(std::string_view text, const std::string& fileName, PlayerSave& slots,
+bool ParsePlayerSlots(std::string_view text, const std::string& fileName, PlayerSave& slots,
                       std::ostream& errors) {
-    SaveTokens tokens(text, fileName, errors);
-    for (SlotSave& slot : slots.slots) {
-        tokens.KeyInt(slot.used);
-        tokens.KeyName(slot.name, kSlotNameBytes);
-        tokens.KeyInt(slot.score);
-        tokens.KeyInt(slot.points);
+    enum Field { kUsed, kName, kScore, kPoints, kFieldCount };
+    static constexpr const char* kKeys[kFieldCount] = {"used", "name", "score", "points"};
+    SaveTokens tokens(text, fileName, errors, {kKeys[0], kKeys[1], kKeys[2], kKeys[3]});
+    int slot = 0;
+    int whole = 0;  // slots that had all four fields
+    std::array<bool, kFieldCount> seen{};
+    const auto endSlot = [&] {
+        int missing = 0;
+        for (int f = 0; f < kFieldCount; ++f) {
+            if (!seen[f]) {
+                tokens.Report(tokens.Line(), Format("slot %d has no `%s`; it keeps its value",
+                                                    slot + 1, kKeys[f]));
+                ++missing;
+            }
+        }
+        whole += missing == 0;
+        seen = {};
+        ++slot;
+    };
+    while (std::optional<size_t> key = tokens.NextKey()) {
+        const bool started = seen[kUsed] || seen[kName] || seen[kScore] || seen[kPoints];
+        // A slot starts at `used`, or where one of its fields comes again.
+        if (started && (*key == kUsed || seen[*key])) {
+            endSlot();
+            if (slot == kSlotCount) {
+                tokens.Report(tokens.Line(), "more than five slots; the rest is not read");
+                break;
+            }
+        }
+        seen[*key] = true;
+        SlotSave& into = slots.slots[slot];
+        if (*key == kName) {
+            if (std::optional<std::string> name = tokens.Name(kSlotNameBytes)) {
+                into.name = *name;
+            }
+            continue;
+        }
+        int* const field = *key == kUsed ? &into.used : *key == kScore ? &into.score : &into.points;
+        if (std::optional<int> number = tokens.Number(kKeys[*key])) {
+            *field = *number;
+        }
     }
+    if (slot < kSlotCount && (seen[kUsed] || seen[kName] || seen[kScore] || seen[kPoints])) {
+        endSlot();
+    }
+    if (slot > 0 && whole < kSlotCount && !tokens.Damaged()) {
+        tokens.Report(tokens.Line(), Format("only %d of the five slots are in the file", whole));
+    }
+    return !tokens.Damaged();
 }
 
 std::string FormatPlayerSlots(const PlayerSave& slots) {
@@ -43,7 +88,8 @@ void LoadPlayerSlots(SaveData& save, const std::string& root) {
         save.playerFile = SaveFileState::Unreadable;
         return;
     }
-    if (file.status == FileRead::Status::Read) {
-        ParsePlayerSlots(file.bytes, path, save.playerSave, std::cerr);
+    if (file.status == FileRead::Status::Read &&
+        (!ParsePlayerSlots(file.bytes, path, save.playerSave, std::cerr) || file.cut)) {
+        save.playerFile = SaveFileState::Damaged;
     }
 }

@@ -9,8 +9,10 @@
 #include <string_view>
 
 // Fills the slots from a player file's text. A field whose read fails keeps
-// its value; problems go to errors, naming fileName and the line.
-void ParsePlayerSlots(std::string_view text, const std::string& fileName, PlayerSave& slots,
+// its value; after a damaged token reading goes on at the next key word, and
+// each `used` starts the next slot. Problems go to errors, naming fileName
+// and the line; false when there was any.
+bool ParsePlayerSlots(std::string_view text, const std::string& fileName, PlayerSave& slots,
                       std::ostream& errors);
 // The bytes of a player file holding slots.
 std::string FormatPlayerSlots(const PlayerSave& slots);

@@ -1,6 +1,7 @@
 #include "screens/save_all.h"
 
 #include "app/app.h"
+#include "engine/diagnostic.h"
 #include "engine/file_io.h"
 #include "game/game.h"
 #include "screens/merge_score.h"
@@ -9,6 +10,7 @@
 #include "screens/save_paths.h"
 #include "screens/score_file.h"
 
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -21,6 +23,7 @@ std::string Refusal(SaveFileState state, const std::string& root) {
         case SaveFileState::Unreadable:
             return "it could not be read at start-up";
         case SaveFileState::Loaded:
+        case SaveFileState::Damaged:
             break;
     }
     if (root.empty()) {
@@ -29,9 +32,30 @@ std::string Refusal(SaveFileState state, const std::string& root) {
     return "";
 }
 
-bool WriteSaveFile(const std::string& what, const std::string& path, SaveFileState state,
+// "player.damaged-20260101-120000": the name a damaged file is kept under.
+std::string DamagedSuffix() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+bool WriteSaveFile(const std::string& what, const std::string& path, SaveFileState& state,
                    const std::string& root, const std::string& bytes) {
     std::string error = Refusal(state, root);
+    if (error.empty() && state == SaveFileState::Damaged) {
+        // What could not be read would be lost with the write: keep the
+        // original first, or do not write.
+        const std::string kept = KeepCopy(path, DamagedSuffix(), error);
+        if (!kept.empty()) {
+            Diagnose(path, "did not read cleanly; the original is kept as " + kept);
+            state = SaveFileState::Loaded;
+        } else {
+            error = "it did not read cleanly and the original cannot be kept aside: " + error;
+        }
+    }
     if (error.empty()) {
         error = WriteFileAtomically(path, bytes);
     }

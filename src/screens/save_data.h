@@ -40,6 +40,7 @@ struct ScoreTable {
 enum class SaveFileState {
     NotLoaded,   // no load ran (the engine did not start): the file is left alone
     Loaded,      // read, or missing and started fresh
+    Damaged,     // read, but not all of it as the game writes it: kept aside before a write
     Unreadable,  // exists but could not be read
 };
 

@@ -1,8 +1,15 @@
 #include "screens/save_file_read.h"
 
+#include "engine/diagnostic.h"
+
 #include <iostream>
 
 FileRead ReadSaveFile(const std::string& path) {
+    if (const int removed = RemoveStaleTemporaries(path)) {
+        Diagnose(path, Format("removed %d temporary file%s left by an earlier run that was stopped "
+                              "while saving",
+                              removed, removed == 1 ? "" : "s"));
+    }
     FileRead file = ReadFileBounded(path, kSaveFileMaxBytes);
     if (file.status == FileRead::Status::Failed) {
         std::cerr << "bubblehive: cannot read " << path << ": " << file.error

@@ -1,5 +1,7 @@
 #include "screens/score_file.h"
 
+#include "engine/diagnostic.h"
+
 #include "screens/save_file_read.h"
 #include "screens/save_name.h"
 #include "screens/save_paths.h"
@@ -7,6 +9,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 ScoreTable DefaultScoreTable() {
     // "禾岚小游戏" in code page 936, followed by a digit from 9 down to 0.
@@ -20,29 +24,64 @@ ScoreTable DefaultScoreTable() {
     return table;
 }
 
-void ParseScoreTable(std::string_view text, const std::string& fileName, ScoreTable& table,
+bool ParseScoreTable(std::string_view text, const std::string& fileName, ScoreTable& table,
                      std::ostream& errors) {
-    SaveTokens tokens(text, fileName, errors);
-    int count = table.count;
-    const int countLine = tokens.Line();
-    tokens.KeyInt(count);
-    if (count < 0 || count > kScoreEntryCount) {
-        tokens.Report(countLine, "a count of " + std::to_string(count) + " entries is read as " +
-                                     std::to_string(std::clamp(count, 0, kScoreEntryCount)));
-        count = std::clamp(count, 0, kScoreEntryCount);
-    }
-    int read = 0;
-    while (read < count) {
-        ScoreEntry entry;
-        if (!tokens.KeyName(entry.name, kScoreNameBytes) || !tokens.KeyInt(entry.score)) {
-            tokens.Report(tokens.Line(), "only " + std::to_string(read) + " of the table's " +
-                                             std::to_string(count) + " entries are read whole");
-            break;
+    enum Field { kCount, kName, kScore };
+    SaveTokens tokens(text, fileName, errors, {"numplayer", "name", "score"});
+    std::optional<int> count;
+    bool countTaken = false;
+    std::vector<ScoreEntry> read;
+    std::optional<std::string> name;
+    std::optional<int> score;
+    const auto endEntry = [&] {
+        if (name && score) {
+            read.push_back({*name, *score});
+        } else if (name || score) {
+            tokens.Report(tokens.Line(),
+                          Format("an entry without a %s is left out", name ? "score" : "name"));
         }
-        table.entries[read] = std::move(entry);
-        ++read;
+        name.reset();
+        score.reset();
+    };
+    while (std::optional<size_t> key = tokens.NextKey()) {
+        if (*key == kCount) {
+            const int line = tokens.Line();
+            const std::optional<int> number = tokens.Number("numplayer");
+            if (countTaken || !read.empty() || name || score) {
+                tokens.Report(line, "`numplayer` again; ignored");
+                continue;
+            }
+            countTaken = true;
+            count = number;
+            if (count && (*count < 0 || *count > kScoreEntryCount)) {
+                const int clamped = std::clamp(*count, 0, kScoreEntryCount);
+                tokens.Report(line, Format("a count of %d entries is read as %d", *count, clamped));
+                count = clamped;
+            }
+            continue;
+        }
+        // An entry starts at `name`, or where one of its fields comes again.
+        if ((*key == kName && (name || score)) || (*key == kScore && score)) {
+            endEntry();
+        }
+        if (*key == kName) {
+            name = tokens.Name(kScoreNameBytes);
+        } else {
+            score = tokens.Number("score");
+        }
     }
-    table.count = read;
+    endEntry();
+    // Without a readable count every whole entry counts, up to a full table.
+    const int wanted = count.value_or(kScoreEntryCount);
+    if (count && static_cast<int>(read.size()) < wanted) {
+        tokens.Report(tokens.Line(), Format("only %zu of the table's %d entries are read whole",
+                                            read.size(), wanted));
+    }
+    table.count = std::min(static_cast<int>(read.size()), wanted);
+    for (int i = 0; i < table.count; ++i) {
+        table.entries[i] = std::move(read[i]);
+    }
+    return !tokens.Damaged();
 }
 
 std::string FormatScoreTable(const ScoreTable& table) {
@@ -71,5 +110,7 @@ void LoadScoreTable(SaveData& save, const std::string& root) {
         save.scoreTable = DefaultScoreTable();
         return;
     }
-    ParseScoreTable(file.bytes, path, save.scoreTable, std::cerr);
+    if (!ParseScoreTable(file.bytes, path, save.scoreTable, std::cerr) || file.cut) {
+        save.scoreFile = SaveFileState::Damaged;
+    }
 }

@@ -15,8 +15,10 @@ ScoreTable DefaultScoreTable();
 
 // Fills table from a score file's text. A count outside 0 to 10 is held in
 // that range; a file that ends before its count gives the entries read
-// whole. Problems go to errors, naming fileName and the line.
-void ParseScoreTable(std::string_view text, const std::string& fileName, ScoreTable& table,
+// whole, and without a readable count every whole entry is read (up to ten).
+// After a damaged token reading goes on at the next key word. Problems go to
+// errors, naming fileName and the line; false when there was any.
+bool ParseScoreTable(std::string_view text, const std::string& fileName, ScoreTable& table,
                      std::ostream& errors);
 // The bytes of a score file holding table.
 std::string FormatScoreTable(const ScoreTable& table);

@@ -71,7 +71,17 @@ void ClickStep(App& app, int px, int py) {
 }
 
 void SubScreenFrame(App& app) {
-    switch (app.startMenu.menuState) {
+    StartMenu& menu = app.startMenu;
+    if (menu.shownState != menu.menuState) {
+        if (menu.shownState == MenuState::NameInput) {
+            CloseNameInput(app.nameInput);
+        }
+        if (menu.menuState == MenuState::NameInput) {
+            OpenNameInput(app.nameInput);
+        }
+        menu.shownState = menu.menuState;
+    }
+    switch (menu.menuState) {
         case MenuState::Main:
             break;
         case MenuState::NameInput:

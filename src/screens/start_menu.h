@@ -34,7 +34,8 @@ struct StartMenu {
     float mouseY = 0;
     bool mouseWasDown = false;  // the left button in the previous frame
     MenuState menuState = MenuState::Main;
-    ButtonFocus focus;  // over start, top, set, more, exit, top to bottom
+    MenuState shownState = MenuState::Main;  // the sub-screen the last frame ran
+    ButtonFocus focus;                       // over start, top, set, more, exit, top to bottom
 };
 
 // Reads script/start.luac and res/start.pak; the buttons play their sound

@@ -47,6 +47,21 @@ bool TextBox::Focused() const {
     return routing->focused == this;
 }
 
+void TextBox::TakeFocus() {
+    routing->focused = this;
+    caret = Length();
+    if (HasSelection()) {
+        CollapseSelection();  // a selection left from an earlier visit goes
+    }
+}
+
+void TextBox::DropFocus() {
+    if (Focused()) {
+        routing->focused = nullptr;
+    }
+    composition.clear();
+}
+
 void TextBox::InsertChar(char16_t c) {
     if (HasSelection()) {
         DeleteSelection();
@@ -135,8 +150,8 @@ void TextBox::Update(float dt) {
     if (hge->Input_KeyDown(HGEK_LBUTTON)) {
         if (frameX < px && px < frameX + frameW && frameY < py && py < frameY + frameH) {
             PlaceCaretAtPointer(px);
-        } else if (Focused()) {
-            routing->focused = nullptr;
+        } else {
+            DropFocus();
         }
     }
 
@@ -229,27 +244,51 @@ void TextBox::Render(float x, float y) {
     frameH = height + 2;
     clickRect.Set(x, y, x + width, y + height);
 
+    // A composition is shown inside the text at the caret, and the caret
+    // after it.
+    const bool focused = Focused();
+    const int caretIndex = std::clamp(caret, 0, Length());
+    const bool composing = focused && !composition.empty();
+    std::u16string shown = text;
+    if (composing) {
+        shown.insert(static_cast<size_t>(caretIndex), composition);
+    }
+    const auto prefixWidth = [this, &shown](int count) {
+        return static_cast<float>(
+            font->MeasureText(shown.substr(0, static_cast<size_t>(count)).c_str()).width);
+    };
+    const int shownCaret = caretIndex + (composing ? static_cast<int>(composition.size()) : 0);
     float textX = x;
     float caretX = x;
-    if (caret > 0) {
-        const float prefix = static_cast<float>(
-            font->MeasureText(
-                    text.substr(0, static_cast<size_t>(std::min(caret, Length()))).c_str())
-                .width);
+    if (shownCaret > 0) {
+        const float prefix = prefixWidth(shownCaret);
         if (prefix > width) {
             textX = x - (prefix - width);
         }
         caretX = textX + prefix;
     }
+    const float composeX = composing ? textX + prefixWidth(caretIndex) : caretX;
 
     hge->Gfx_SetClipping(static_cast<int>(frameX), static_cast<int>(frameY),
                          static_cast<int>(frameW), static_cast<int>(frameH));
-    if (Focused()) {
+    if (focused) {
         selectionSprite->RenderStretch(x1 + 1, y1, x2 + 1, y2);
     }
-    font->RenderText(textX, y, text.c_str());
-    if (Focused() && caretVisible) {
+    font->RenderText(textX, y, shown.c_str());
+    if (composing) {
+        // The composition is underlined along the bottom of the text area.
+        const float lineY = y + height - 1;
+        hge->Gfx_RenderLine(composeX, lineY, caretX, lineY, kTextBoxTextColor);
+    }
+    if (focused && (caretVisible || composing)) {
         caretSprite->Render(caretX - 1, y);
     }
     hge->Gfx_SetClipping(0, 0, 0, 0);
+
+    if (focused) {
+        // The input method opens its candidate list below this.
+        hge->System_SetTextInputRect(static_cast<int>(composeX), static_cast<int>(y),
+                                     std::max(1, static_cast<int>(caretX - composeX)),
+                                     static_cast<int>(height));
+    }
 }

@@ -62,11 +62,18 @@ struct TextBox {
     bool HasSelection() const { return anchor != end; }
     int Length() const { return static_cast<int>(text.size()); }
     bool Focused() const;
+    // Takes the keyboard with the caret at the end of the text.
+    void TakeFocus();
+    // Gives the keyboard up, if it has it; an unfinished composition goes.
+    void DropFocus();
 
     HGE* hge = nullptr;
     TextInputRouting* routing = nullptr;
     std::u16string text;   // never longer than kTextBoxMaxLength
     std::string ansiText;  // the last result of GetText
+    // What an input method is composing, drawn at the caret but not part of
+    // the text until it is committed.
+    std::u16string composition;
     float width = kTextBoxWidth;
     float height = 0;   // the text area's height, the font size
     int caret = 0;      // insertion index, 0 to the length

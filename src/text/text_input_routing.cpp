@@ -64,7 +64,14 @@ void InputHook(TextInputRouting& routing, const InputEvent& event) {
         if (c != 0 && c != 13 && routing.focused != nullptr) {
             OnChar(*routing.focused, c);
         }
+    } else if (event.kind == InputEvent::Kind::Compose) {
+        if (routing.focused != nullptr) {
+            routing.focused->composition = Utf8ToUtf16(event.text);
+        }
     } else if (event.kind == InputEvent::Kind::Text) {
+        if (routing.focused != nullptr) {
+            routing.focused->composition.clear();  // committed: it arrives as text
+        }
         for (const char16_t unit : Utf8ToUtf16(event.text)) {
             if (unit == u'\r' || unit == u' ' || routing.focused == nullptr) {
                 continue;

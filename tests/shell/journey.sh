@@ -76,7 +76,7 @@ at 223 release
 at 225 dump end.json
 at 226 quit
 SCRIPT
-"$replay" --save-dir "$work/saves" first.replay 2>first.err || fail "first run: status $? $(cat first.err)"
+"$replay" --fps 30 --save-dir "$work/saves" first.replay 2>first.err || fail "first run: status $? $(cat first.err)"
 
 check slots.json 'd["appState"] == 1 and d["menuState"] == 2'
 check name.json 'd["menuState"] == 1 and d["save"]["currentSlot"] == 0'
@@ -108,7 +108,7 @@ at 69 release
 at 71 dump continued.json
 at 72 quit
 SCRIPT
-"$replay" --save-dir "$work/saves" second.replay 2>second.err || fail "second run: status $? $(cat second.err)"
+"$replay" --fps 30 --save-dir "$work/saves" second.replay 2>second.err || fail "second run: status $? $(cat second.err)"
 total="$(cat expected_total)"
 check slots.json 'd["save"]["slots"][0]["used"] == 1 and d["save"]["slots"][0]["name"] != "n"'
 check slots.json "[e['score'] for e in d['save']['scoreTable']] == [$total, 20]"

@@ -32,9 +32,9 @@ if ! xwininfo -root -tree | grep -q '"Bubblehive"'; then
     echo "no window titled Bubblehive appeared"; cat "$work/game.log"; exit 1
 fi
 # A loaded machine may take a while to draw the first frames: look again
-# for up to ten seconds before calling the picture black.
+# for up to thirty seconds before calling the picture black.
 max=0
-for _ in $(seq 20); do
+for _ in $(seq 60); do
     sleep 0.5
     xwd -root -silent >"$work/shot.xwd"
     /usr/bin/convert "xwd:$work/shot.xwd" "$work/shot.png"

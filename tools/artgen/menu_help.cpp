@@ -1,4 +1,4 @@
-// The help picture: the keys, the goal, and every prop shown on a bubble as
+// The help picture: the keys and the mouse, the goal, and every prop shown on a bubble as
 // it appears on the board with one line about what it does. Also the HELP
 // button that stands on the game's side panel.
 #include "artgen/button.h"
@@ -111,21 +111,68 @@ void SectionHead(cairo_t* cr, const std::string& text, double x, double baseline
     DrawText(cr, text, x, baseline, head);
 }
 
+// A mouse seen from above; its left button lit when it stands for a click.
+void MouseIcon(cairo_t* cr, double cx, double top, bool leftLit) {
+    const double w = 26, h = 38, x = cx - w / 2;
+    RoundedRect(cr, x, top + 4, w, h, 12);
+    SetColor(cr, Hex(0x9C8A66));
+    cairo_fill(cr);
+    RoundedRect(cr, x, top, w, h, 12);
+    SetColor(cr, Hex(0xF4EBD4));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x6B5A3A));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    if (leftLit) {
+        cairo_save(cr);
+        RoundedRect(cr, x, top, w, h, 12);
+        cairo_clip(cr);
+        cairo_rectangle(cr, x, top, w / 2, 15);
+        SetColor(cr, kHoneyLight);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    SetColor(cr, Hex(0x6B5A3A));
+    cairo_move_to(cr, x + 1, top + 15.5);
+    cairo_line_to(cr, x + w - 1, top + 15.5);
+    cairo_move_to(cr, cx + 0.5, top + 1);
+    cairo_line_to(cr, cx + 0.5, top + 15.5);
+    cairo_stroke(cr);
+}
+
+// "or" between two ways of doing one thing.
+void Or(cairo_t* cr, double cx, double top) {
+    TextStyle text;
+    text.font = "DejaVu Sans";
+    text.size = 14;
+    text.fill = kCream;
+    DrawTextCentred(cr, "or", cx, top + 19, text);
+}
+
 void Controls(cairo_t* cr, double top) {
     const double keyY = top;
-    // Left and right arrows: aim.
-    double cx = 190;
-    KeyCap(cr, cx - 46, keyY, 42, "", -1);
-    KeyCap(cr, cx + 4, keyY, 42, "", 1);
-    Caption(cr, "Aim the launcher", cx, keyY + 62);
-    // Space: shoot.
-    cx = 400;
-    KeyCap(cr, cx - 70, keyY, 140, "Space", 0);
-    Caption(cr, "Shoot", cx, keyY + 62);
+    const double captionY = keyY + 62;
+    // Left and right arrows, or the mouse: aim.
+    double cx = 150;
+    KeyCap(cr, cx - 80, keyY, 42, "", -1);
+    KeyCap(cr, cx - 32, keyY, 42, "", 1);
+    Or(cr, cx + 28, keyY);
+    MouseIcon(cr, cx + 62, keyY, false);
+    Caption(cr, "Aim", cx, captionY);
+    // Space, or a click in the field: shoot.
+    cx = 345;
+    KeyCap(cr, cx - 82, keyY, 96, "Space", 0);
+    Or(cr, cx + 34, keyY);
+    MouseIcon(cr, cx + 68, keyY, true);
+    Caption(cr, "Shoot", cx, captionY);
     // Esc: the menu.
-    cx = 610;
+    cx = 522;
     KeyCap(cr, cx - 30, keyY, 60, "Esc", 0);
-    Caption(cr, "Pause and menu", cx, keyY + 62);
+    Caption(cr, "Pause and menu", cx, captionY);
+    // F11: fullscreen and back.
+    cx = 668;
+    KeyCap(cr, cx - 30, keyY, 60, "F11", 0);
+    Caption(cr, "Fullscreen", cx, captionY);
 }
 
 void Goal(cairo_t* cr, cairo_surface_t* bubbles, double top) {
@@ -146,7 +193,8 @@ void Goal(cairo_t* cr, cairo_surface_t* bubbles, double top) {
     DrawText(cr, " bubbles of one colour to pop them; bubbles",
              tx + TextWidth(cr, "Match 3 or more", bold), top + 14, text);
     DrawText(cr, "left hanging fall off. Clear the hive to pass the level,", tx, top + 35, text);
-    DrawText(cr, "and don't let it reach the bottom!", tx, top + 56, text);
+    DrawText(cr, "and don't let it reach the bottom: the hive presses down", tx, top + 56, text);
+    DrawText(cr, "over time, and the launcher fires by itself if you wait.", tx, top + 77, text);
 }
 
 void Props(cairo_t* cr, cairo_surface_t* bubbles, cairo_surface_t* icons, double top) {
@@ -171,12 +219,12 @@ void Props(cairo_t* cr, cairo_surface_t* bubbles, cairo_surface_t* icons, double
     text.font = "DejaVu Sans";
     text.size = 16;
     text.fill = kCream;
-    const double step = 36;
+    const double step = 33;
     for (int i = 0; i < 6; ++i) {
         double cy = top + i * step;
         // A faint stripe behind every other line keeps the rows apart.
         if (i % 2 == 0) {
-            RoundedRect(cr, layout::kPanelX + 30, cy - 17, layout::kPanelW - 60, 34, 12);
+            RoundedRect(cr, layout::kPanelX + 30, cy - 16, layout::kPanelW - 60, 32, 12);
             cairo_set_source_rgba(cr, 0.6, 0.65, 1, 0.07);
             cairo_fill(cr);
         }
@@ -205,8 +253,8 @@ void DrawHelpScreen(const std::string& dir) {
         Divider(cr, 178);
         SectionHead(cr, "Goal", left, 204);
         Goal(cr, bubbles, 216);
-        Divider(cr, 290);
-        SectionHead(cr, "Props", left, 318);
+        Divider(cr, 306);
+        SectionHead(cr, "Props", left, 332);
         TextStyle note;
         note.font = "DejaVu Sans";
         note.size = 15;
@@ -214,8 +262,8 @@ void DrawHelpScreen(const std::string& dir) {
         TextStyle head;
         head.size = 17;
         DrawText(cr, "Pop a bubble that carries one to use it:",
-                 left + TextWidth(cr, "Props", head) + 14, 318, note);
-        Props(cr, bubbles, icons, 346);
+                 left + TextWidth(cr, "Props", head) + 14, 332, note);
+        Props(cr, bubbles, icons, 360);
         TextStyle footer;
         footer.size = 14;
         footer.fill = Hex(0xFFE38A, 0.8);

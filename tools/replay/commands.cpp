@@ -110,6 +110,14 @@ void RunText(const ReplayCommand& command, ReplayContext& context) {
     Deliver(context, event);
 }
 
+// compose "UTF-8 text": what an input method is composing; "" ends it.
+void RunCompose(const ReplayCommand& command, ReplayContext& context) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Compose;
+    event.text = command.text;
+    Deliver(context, event);
+}
+
 // focus lost|gained
 std::string ParseFocus(const std::vector<std::string>& args, ReplayCommand& command) {
     if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained")) {
@@ -172,6 +180,8 @@ constexpr std::array kCommands = {
     CommandSpec{"press", "press", CommandTime::BeforeFrame, NoArgs, RunPress},
     CommandSpec{"release", "release", CommandTime::BeforeFrame, NoArgs, RunRelease},
     CommandSpec{"text", "text \"UTF-8 text\"", CommandTime::BeforeFrame, ParseText, RunText},
+    CommandSpec{"compose", "compose \"UTF-8 text\"", CommandTime::BeforeFrame, ParseText,
+                RunCompose},
     CommandSpec{"focus", "focus lost|gained", CommandTime::BeforeFrame, ParseFocus, RunFocus},
     CommandSpec{"quit", "quit", CommandTime::BeforeFrame, NoArgs, RunQuit},
     CommandSpec{"clipboard", "clipboard \"UTF-8 text\"", CommandTime::BeforeFrame, ParseClipboard,

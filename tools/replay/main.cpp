@@ -3,10 +3,12 @@
 //
 //   bubblehive-replay [--game-dir DIR] [--save-dir DIR] [--fps N] [--frames N]
 //                     [--seconds S] [--autoplay] SCRIPT
+//   bubblehive-replay --help | --version
 //
 // With --autoplay the game plays by itself and SCRIPT may be left out.
 #include "replay_script.h"
 #include "runner.h"
+#include "version.h"
 
 #include <charconv>
 #include <cstdio>
@@ -20,7 +22,16 @@ namespace {
 constexpr const char* kUsage =
     "usage: bubblehive-replay [--game-dir DIR] [--save-dir DIR] [--fps N] [--frames N]\n"
     "                         [--seconds S] [--autoplay] SCRIPT\n"
-    "       (SCRIPT is optional with --autoplay)\n";
+    "       bubblehive-replay --help | --version\n"
+    "Runs the game without a window from a script of input commands and writes\n"
+    "the pictures and state dumps it asks for (SCRIPT is optional with --autoplay).\n"
+    "  --game-dir DIR   the game's data (default: beside the program or installed)\n"
+    "  --save-dir DIR   the saves go to DIR/script/ (default: a temporary folder)\n"
+    "  --fps N          frames per second instead of the configured rate\n"
+    "  --frames N       stop after N frames\n"
+    "  --seconds S      stop after S seconds of wall-clock time\n"
+    "  --autoplay       the game plays by itself\n"
+    "See bubblehive-replay(6).\n";
 
 bool ParsePositive(std::string_view text, int& value) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -47,6 +58,9 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::puts("bubblehive-replay " BUBBLEHIVE_VERSION);
             return 0;
         } else if (arg == "--game-dir" || arg == "--save-dir") {
             if (!hasValue) {

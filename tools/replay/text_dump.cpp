@@ -15,6 +15,12 @@ void DumpTextBox(const ReplayContext& context, JsonWriter& json) {
     json.BeginObject();
     json.Key("text");
     json.String(Utf16ToUtf8(box->text));
+    if (!box->composition.empty()) {
+        // Only while an input method composes, so dumps without one keep
+        // their keys.
+        json.Key("composition");
+        json.String(Utf16ToUtf8(box->composition));
+    }
     json.Key("caret");
     json.Int(box->caret);
     json.Key("anchor");

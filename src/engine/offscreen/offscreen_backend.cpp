@@ -166,6 +166,9 @@ bool OffscreenBackend::OpenURL(const std::string& url) {
 }
 
 SDL_Surface* OffscreenBackend::Surface() {
+    if (drawFlush_) {
+        drawFlush_();
+    }
     if (renderer_ != nullptr) {
         SDL_RenderFlush(renderer_);
     }

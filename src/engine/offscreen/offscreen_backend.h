@@ -29,7 +29,8 @@ public:
     void SetBeforeFrame(BeforeFrame hook) { beforeFrame_ = std::move(hook); }
     void SetAfterFrame(AfterFrame hook) { afterFrame_ = std::move(hook); }
 
-    // The picture as drawn so far (pending drawing is flushed first).
+    // The picture as drawn so far (the engine's held draws and SDL's pending
+    // drawing are made first).
     SDL_Surface* Surface();
     // Writes the current picture as a PNG file; false with SDL's reason on
     // stderr when that fails.
@@ -40,6 +41,8 @@ public:
     float FrameDelta() const { return frameDelta_; }
     // The URL of the last OpenURL call; empty when there was none.
     const std::string& LastURL() const { return lastUrl_; }
+    // The last place text input was reported at, in logical pixels.
+    const SDL_Rect& TextInputRect() const { return textInputRect_; }
 
     // Virtual game controllers (SDL's virtual joysticks, which its
     // game-controller layer takes for pads). A pad plugged in is open at once;
@@ -62,17 +65,20 @@ public:
     void PumpEvents(HGE& engine) override;
     float NextFrameDelta() override;
     void Present() override;
+    void SetDrawFlush(std::function<void()> flush) override { drawFlush_ = std::move(flush); }
     bool EndFrame() override;
 
     std::uint64_t ClockMillis() override;
     void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     std::string GetClipboardText() override { return clipboard_; }
     bool OpenURL(const std::string& url) override;
+    void SetTextInputRect(const SDL_Rect& rect) override { textInputRect_ = rect; }
 
 private:
     std::optional<int> fpsOverride_;
     BeforeFrame beforeFrame_;
     AfterFrame afterFrame_;
+    std::function<void()> drawFlush_;
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -81,6 +87,7 @@ private:
     double virtualSeconds_ = 0;
     std::string clipboard_;
     std::string lastUrl_;
+    SDL_Rect textInputRect_{};
 
     Gamepads gamepads_;
     std::vector<SDL_Joystick*> pads_;  // the virtual joysticks attached, kept open to drive them

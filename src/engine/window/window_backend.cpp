@@ -3,6 +3,7 @@
 
 #include "engine/hge.h"
 #include "engine/window/keymap.h"
+#include "engine/window/window_size.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,9 +34,28 @@ bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that shows nothing, and
+    // the game would run unseen; such a driver counts only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 ||
+                                                 SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        error =
+            "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+            "unset or cannot be reached)";
+        Close();
+        return false;
+    }
 
+    // Compositions longer than a short event holds arrive whole.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = SDL_Rect{};
+    }
+    const WindowSize size = ChooseWindowSize(config.width, config.height, usable.w, usable.h);
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width, config.height, SDL_WINDOW_RESIZABLE);
+                               size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         Close();
@@ -119,6 +139,13 @@ void WindowBackend::PumpEvents(HGE& engine) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (IsFullscreenKey(ev.key)) {
+                    // The window's own key: the game never sees it.
+                    if (ev.type == SDL_KEYDOWN && ev.key.repeat == 0) {
+                        ToggleFullscreen();
+                    }
+                    break;
+                }
                 event.key = VirtualKeyFromSdl(ev.key.keysym.scancode, ev.key.keysym.sym);
                 if (event.key != 0) {
                     event.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown
@@ -156,6 +183,19 @@ void WindowBackend::PumpEvents(HGE& engine) {
                 event.text = ev.text.text;
                 engine.DeliverEvent(event);
                 break;
+            case SDL_TEXTEDITING:
+                event.kind = InputEvent::Kind::Compose;
+                event.text = ev.edit.text;
+                engine.DeliverEvent(event);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                event.kind = InputEvent::Kind::Compose;
+                if (ev.editExt.text != nullptr) {
+                    event.text = ev.editExt.text;
+                    SDL_free(ev.editExt.text);
+                }
+                engine.DeliverEvent(event);
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     event.kind = InputEvent::Kind::FocusLost;
@@ -165,12 +205,67 @@ void WindowBackend::PumpEvents(HGE& engine) {
                     engine.DeliverEvent(event);
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateScaleMode();
+                    // The same logical spot is elsewhere in the window now.
+                    if (textInputRect_.w > 0) {
+                        SetTextInputRect(textInputRect_);
+                    }
                 }
                 break;
             default:
                 break;
         }
     }
+}
+
+bool WindowBackend::IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    const bool altEnter = (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+                          (key.keysym.mod & KMOD_ALT) != 0;
+    return key.keysym.sym == SDLK_F11 || altEnter;
+}
+
+void WindowBackend::ToggleFullscreen() {
+    if (window_ == nullptr) {
+        return;
+    }
+    // A borderless window over the whole display, placed by hand: it works
+    // the same with any window manager and with none, where a fullscreen
+    // request would go unanswered.
+    if (!fullscreen_) {
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            std::fprintf(stderr, "bubblehive: cannot go fullscreen: %s\n", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    fullscreen_ = !fullscreen_;
+    UpdateScaleMode();
+}
+
+void WindowBackend::SetTextInputRect(const SDL_Rect& rect) {
+    textInputRect_ = rect;
+    if (renderer_ == nullptr) {
+        return;
+    }
+    // Logical pixels to window pixels: the picture is scaled and may have
+    // bars at its sides.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(rect.x), static_cast<float>(rect.y),
+                              &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(rect.x + rect.w),
+                              static_cast<float>(rect.y + rect.h), &right, &bottom);
+    SDL_Rect window{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    SDL_SetTextInputRect(&window);
 }
 
 void WindowBackend::UpdateScaleMode() {

@@ -34,6 +34,12 @@ public:
     std::string GetClipboardText() override;
     bool OpenURL(const std::string& url) override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void SetTextInputRect(const SDL_Rect& rect) override;
+
+    // Borderless fullscreen on the window's display, or back to the window;
+    // F11 and Alt+Enter do it.
+    void ToggleFullscreen();
+    static bool IsFullscreenKey(const SDL_KeyboardEvent& key);
 
 private:
     SDL_Window* window_ = nullptr;
@@ -41,6 +47,9 @@ private:
     bool videoStarted_ = false;
     Gamepads gamepads_;
     int logicalWidth_ = 0, logicalHeight_ = 0;
+    SDL_Rect textInputRect_{};  // logical pixels
+    bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before fullscreen
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     void UpdateScaleMode();
 
