@@ -16,7 +16,8 @@
 #include <filesystem>
 #include <system_error>
 
-GameSession::GameSession(const std::string& gameDir) : app_(std::make_unique<App>()) {
+GameSession::GameSession(const std::string& gameDir, std::optional<std::pair<int, int>> window)
+    : app_(std::make_unique<App>()) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "bubblehive-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -34,6 +35,9 @@ GameSession::GameSession(const std::string& gameDir) : app_(std::make_unique<App
     backend_ = offscreen.get();
     // Each System_Start runs one pass of the loop.
     backend_->SetAfterFrame([](int) { return false; });
+    if (window) {
+        backend_->SetWindowSize(window->first, window->second);
+    }
     hge_->System_SetBackend(std::move(offscreen));
     hge_->System_SetStateString(HGE_GAMEDIR, gameDir);
     hge_->Resource_AttachPack(hge_->Resource_MakePath("image.dat"), kPackPassword);

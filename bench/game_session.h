@@ -9,13 +9,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class GameSession {
 public:
     // Loads everything from gameDir (image.dat, script/, res/, sound/);
     // saves go to a fresh temporary folder. Ok() tells whether it started.
-    explicit GameSession(const std::string& gameDir);
+    // With a window size the picture is drawn as a window of that size
+    // shows it, textures at its pixel density.
+    explicit GameSession(const std::string& gameDir,
+                         std::optional<std::pair<int, int>> window = std::nullopt);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

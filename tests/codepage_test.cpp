@@ -1,6 +1,7 @@
-// Code page 936 conversions: Chinese names both ways, "?" for what the code
-// page cannot hold, U+FFFD for bytes that are not code page 936, and cuts
-// that never split a double-byte character.
+// The ANSI text conversions: Chinese names both ways in code page 936's own
+// bytes, any other character in GB18030's four, "?" for what is not a
+// character, U+FFFD for bytes that are not valid, and cuts that never split a
+// character.
 #include "engine/codepage.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToCp936Case{"Empty", "", ""}, ToCp936Case{"Ascii", "Bee 42!", "Bee 42!"},
                     ToCp936Case{"ChineseName", "禾岚珠霁星", kNameCp936},
                     ToCp936Case{"DefaultName", "禾岚小游戏9", kDefaultCp936},
-                    ToCp936Case{"Euro", "€", "\x80"},
-                    ToCp936Case{"EmojiBecomesOneQuestionMark", "a😀b", "a?b"},
-                    ToCp936Case{"HangulNotInTheCodePage", "한", "?"},
+                    ToCp936Case{"Euro", "€", "\xA2\xE3"},
+                    ToCp936Case{"LatinOutsideTheCodePage", "Zoë Ørsted",
+                                "Zo\x81\x30\x8A\x35 \x81\x30\x89\x31rsted"},
+                    ToCp936Case{"EmojiTakesFourBytes", "a😀b",
+                                "a\x94\x39\xFC\x36"
+                                "b"},
+                    ToCp936Case{"Hangul", "한", "\x83\x36\x84\x33"},
                     ToCp936Case{"InvalidByte",
                                 "a\xFF"
                                 "b",
@@ -69,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FromCp936Test,
     testing::Values(FromCp936Case{"Empty", "", ""}, FromCp936Case{"Ascii", "Bee 42!", "Bee 42!"},
                     FromCp936Case{"ChineseName", kNameCp936, "禾岚珠霁星"},
+                    // Code page 936's one-byte euro sign still reads.
                     FromCp936Case{"Euro", "\x80", "€"},
+                    FromCp936Case{"GB18030Euro", "\xA2\xE3", "€"},
+                    FromCp936Case{"FourBytes", "Zo\x81\x30\x8A\x35 \x94\x39\xFC\x36", "Zoë 😀"},
+                    FromCp936Case{"FourBytesBeyondUnicode",
+                                  "\xE3\x32\x9A\x36"
+                                  "A",
+                                  "\uFFFD"
+                                  "A"},
                     FromCp936Case{"InvalidByte",
                                   "a\xFF"
                                   "b",
@@ -79,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // before a byte that cannot follow it: the next byte stays.
                     FromCp936Case{"TruncatedAtEnd", "ab\xBA", "ab\uFFFD"},
                     FromCp936Case{"LeadBeforeSpace", "\xBA b", "\uFFFD b"},
-                    // A well-formed but unassigned pair is one character.
-                    FromCp936Case{"UnassignedPair",
-                                  "\xFE\xFE"
+                    // A well-formed but unassigned four bytes are one character.
+                    FromCp936Case{"UnassignedFourBytes",
+                                  "\x84\x31\xA5\x30"
                                   "A",
                                   "\uFFFD"
                                   "A"}),
@@ -92,7 +105,13 @@ TEST(CodePageUtf16, RoundTripsAndReplacesLikeUtf8) {
     EXPECT_EQ(Cp936ToUtf16(kNameCp936), u"禾岚珠霁星");
     EXPECT_EQ(Utf16ToCp936(u""), "");
     EXPECT_EQ(Cp936ToUtf16(""), u"");
-    EXPECT_EQ(Utf16ToCp936(u"a😀b"), "a?b");  // a surrogate pair is one "?"
+    // A surrogate pair is four bytes; a lone surrogate is one "?".
+    EXPECT_EQ(Utf16ToCp936(u"a😀b"),
+              "a\x94\x39\xFC\x36"
+              "b");
+    EXPECT_EQ(Cp936ToUtf16("a\x94\x39\xFC\x36"
+                           "b"),
+              u"a😀b");
     const char16_t loneHigh[] = {u'a', 0xD83D, u'b', 0};
     EXPECT_EQ(Utf16ToCp936(loneHigh), "a?b");
     const char16_t loneAtEnd[] = {u'a', 0xD83D, 0};
@@ -114,6 +133,12 @@ TEST(CodePageCut, NeverSplitsADoubleByteCharacter) {
     EXPECT_EQ(Cp936WholeLength("a\xBA", 2), 2u);
     EXPECT_EQ(Cp936WholeLength(kDefaultCp936, 10), 10u);
     EXPECT_EQ(Cp936WholeLength(kDefaultCp936, 9), 8u);
+    // GB18030's four bytes stay whole: "Zoë".
+    const std::string four = "Zo\x81\x30\x8A\x35";
+    for (size_t cut = 2; cut < 6; ++cut) {
+        EXPECT_EQ(Cp936WholeLength(four, cut), 2u) << cut;
+    }
+    EXPECT_EQ(Cp936WholeLength(four, 6), 6u);
 }
 
 }  // namespace

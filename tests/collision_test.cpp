@@ -3,6 +3,7 @@
 // from y 48; the row-0 centre line is at 48 and the bottom line at 453.
 #include "board/collision.h"
 #include "board/landing.h"
+#include "game/flying_block.h"
 #include "play_fixture.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,52 @@ TEST_F(CollisionTest, WithRowZeroFullABlockAtTheTopSnapsAroundTheBlockItMeets) {
               "1 1 1 1 1 1 1 1 1 1 1 1\n"
               ". 4 . . . . . . . . . .\n");
     EXPECT_FALSE(game.flying.inFlight);
+}
+
+// A long frame (the window caps one at 0.25 s) moves a shot further than a
+// block's reach; the flight is then cut into steps of at most half a block,
+// each tested, and the shot stops under the first full row it meets.
+TEST_F(CollisionTest, ALongFrameNeverCarriesAShotThroughARow) {
+    const struct {
+        float speed, dt;
+    } cases[] = {{600.0f, 0.12f}, {900.0f, 0.08f}, {600.0f, 0.25f},
+                 {900.0f, 0.25f}, {340.0f, 0.25f}, {900.0f, 1.0f / 60}};
+    const std::string full = "1 1 1 1 1 1 1 1 1 1 1 1\n";
+    for (const auto& c : cases) {
+        Lay(full + full + full + full);
+        game.flying = FlyingBlock{};
+        game.flying.inFlight = true;
+        game.flying.x = 233.0f;
+        game.flying.y = 430.0f;
+        game.flying.vy = -c.speed;
+        game.flying.colour = 2;
+        for (int frame = 0; frame < 100 && game.flying.inFlight; ++frame) {
+            AdvanceShot(game, c.dt);
+        }
+        EXPECT_FALSE(game.flying.inFlight) << c.speed << " px/s, " << c.dt << " s";
+        int landedRow = -1;
+        for (int row = 0; row < game.board.numy; ++row) {
+            for (int col = 0; col < game.board.numx; ++col) {
+                landedRow = At(col, row).colour == 2 ? row : landedRow;
+            }
+        }
+        EXPECT_EQ(landedRow, 4) << c.speed << " px/s, " << c.dt << " s\n" << Colours();
+    }
+}
+
+TEST_F(CollisionTest, AFlightIsCutOnlyWhenItsStepPassesABlock) {
+    FlyingBlock flying;
+    flying.vx = 0.0f;
+    flying.vy = -900.0f;
+    EXPECT_EQ(FlightSubSteps(flying, 36, 1.0f / 30), 1);  // 30 pixels: fast mode at 30 fps
+    EXPECT_EQ(FlightSubSteps(flying, 36, 0.05f), 3);      // 45 pixels in steps of 15
+    EXPECT_EQ(FlightSubSteps(flying, 36, 0.25f), 13);     // 225 pixels
+    flying.vx = 540.0f;
+    flying.vy = -720.0f;                              // 900 pixels a second along the slant
+    EXPECT_EQ(FlightSubSteps(flying, 36, 0.07f), 4);  // 63 pixels
+    EXPECT_EQ(FlightSubSteps(flying, 0, 0.25f), 1) << "no block width, no cutting";
+    flying.vy = -1e30f;
+    EXPECT_EQ(FlightSubSteps(flying, 36, 0.25f), kMaxSubSteps);
 }
 
 }  // namespace

@@ -297,6 +297,9 @@ TEST(DataTest, NameInputBoxSitsInItsFieldClearOfTheButtons) {
     EXPECT_EQ(input.Number("input_posx"), ml::input::kBoxX);
     EXPECT_EQ(input.Number("input_posy"), ml::input::kBoxY);
     EXPECT_EQ(input.Number("font_size"), ml::input::kFontSize);
+    // The ten code units the box takes fit without scrolling, even when each
+    // is a double-width character of font_size pixels.
+    EXPECT_LE(10 * input.Number("font_size"), 160);
     // The text box is 160 wide and font_size high, with a frame one pixel around.
     Box box{"box", input.Number("input_posx") - 1, input.Number("input_posy") - 1, 162,
             input.Number("font_size") + 2};

@@ -156,4 +156,26 @@ TEST_F(GameFlowTest, PlaysFromLevelToLevelThroughPassAndFailScreens) {
     EXPECT_EQ(Field(retry, {"failScreen", "active"}), "false");
 }
 
+TEST_F(GameFlowTest, TheLastGroupsPopsPlayOutUnderThePassBannerAndScreen) {
+    // A first run tells the launcher's colour; the second lays a pair of it
+    // in row 0 over the launcher, and the straight shot clears the board.
+    const std::string game = QuickGameFolder();
+    ASSERT_EQ(Run("at 1 start 1\n" + DumpAt(3, "colour.json"), game), 0);
+    const std::string colour = Field(Dump("colour.json"), {"shooter", "current"});
+    ASSERT_TRUE(colour >= "1" && colour <= "3") << colour;
+    const std::string board = out / "pair.board";
+    std::ofstream(board) << ". . . . . " << colour << " " << colour << "\n";
+    const std::string script = "at 1 start 1\nat 2 board \"" + board +
+                               "\"\nat 50 key SPACE down\nat 51 key SPACE up\n" +
+                               DumpAt(90, "banner.json") + DumpAt(170, "screen.json");
+    ASSERT_EQ(Run(script, game), 0);
+
+    const std::string banner = Dump("banner.json");
+    ASSERT_EQ(Field(banner, {"gameState"}), "3") << "the pass banner shows";
+    const std::string screen = Dump("screen.json");
+    ASSERT_EQ(Field(screen, {"gameState"}), "4") << "the pass screen is up";
+    EXPECT_EQ(Field(screen, {"effects", "removals"}), "0") << "the pops have played out";
+    EXPECT_EQ(Field(screen, {"score", "total"}), "30") << "and brought nothing more";
+}
+
 }  // namespace

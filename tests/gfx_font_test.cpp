@@ -219,3 +219,60 @@ TEST(GlyphRasterizerTest, AFaceThatCannotBeOpenedFailsWithItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a window twice the picture's size the glyphs are rasterised at twice
+// the size and drawn into the same logical cells: their ink stays inside the
+// cell, the metrics stay within two pixels of the 1x ones (the outline is
+// hinted to another grid), and each glyph's texture holds twice the pixels
+// each way.
+TEST(GfxFontDensityTest, GlyphsAtDensityTwoFillTheirLogicalCellsWithTwiceThePixels) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetStateInt(HGE_SCREENWIDTH, 32);
+    hge->System_SetStateInt(HGE_SCREENHEIGHT, 24);
+    auto offscreen = std::make_unique<OffscreenBackend>();
+    offscreen->SetWindowSize(64, 48);
+    OffscreenBackend* backend = offscreen.get();
+    hge->System_SetBackend(std::move(offscreen));
+    ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+    ASSERT_EQ(hge->Gfx_GetDensity(), 2);
+    {
+        GfxFont font(16);
+        font.SetColor(kRed);
+        ASSERT_TRUE(hge->Gfx_BeginScene());
+        hge->Gfx_Clear(0xFF000000);
+        font.RenderText(4, 3, u"禾");
+        hge->Gfx_EndScene();
+
+        const GlyphRecord glyph = font.Glyph(u'禾');
+        EXPECT_EQ(glyph.density, 2);
+        EXPECT_EQ(hge->Texture_GetWidth(glyph.texture), static_cast<int>(glyph.width * 2));
+        EXPECT_EQ(hge->Texture_GetHeight(glyph.texture), static_cast<int>(glyph.height * 2));
+        const GlyphRasterizer rasterizer(FindChineseFace(), 16);
+        const GlyphBitmap bitmap = rasterizer.Rasterize(u'禾');
+        EXPECT_NEAR(glyph.width, bitmap.blackBoxX, 2.0f);
+        EXPECT_NEAR(glyph.height, bitmap.blackBoxY, 2.0f);
+        EXPECT_NEAR(glyph.left, -bitmap.originX, 2.0f);
+        EXPECT_NEAR(glyph.top, bitmap.originY - rasterizer.Ascent(), 2.0f);
+
+        SDL_Surface* surface = backend->Surface();
+        int red = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const DWORD*>(
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                if (row[x] == kRed) {
+                    ++red;
+                    EXPECT_TRUE(x >= 8 && x < 8 + 32 && y >= 6 && y < 6 + 32)
+                        << "ink outside the character's cell at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(red, 80);
+    }
+    hge->System_Shutdown();
+    hge->Release();
+}
+
+}  // namespace

@@ -177,7 +177,10 @@ TEST_F(LevelSetupTest, AMissingScriptGivesAnEmptyLevel) {
     EXPECT_NE(messages.find("block_function.luac"), std::string::npos) << messages;
     EXPECT_EQ(game.level.needRemove, 0);
     EXPECT_EQ(game.level.fallTime, 0.0f);
-    EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeed"), 0.0f);
+    // A shot still flies at the shipped speed.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeed"), 600.0f);
+    testing::internal::GetCapturedStderr();
     for (const Cell& cell : game.board.cells) {
         EXPECT_EQ(cell.kind, 0);
     }
@@ -226,13 +229,49 @@ TEST_F(LevelSetupTest, OutOfRangeRulesAreClampedToTheGridAndTheColours) {
 }
 
 TEST_F(LevelSetupTest, SpeedGlobalsAreReadFromTheLiveScript) {
-    Rules(kLoggingRules);
-    EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeed"), 0.0f);  // no state yet
+    Rules(kLoggingRules + std::string("ShootSpeed = 610\n"));
     SetUpLevel(game, 1);
-    EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeed"), 600.0f);
+    EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeed"), 610.0f);
     CallRule(game.rules, *hge, "speedUp", 750.5);
     EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeed"), 750.5f);
-    EXPECT_EQ(ReadSpeedGlobal(game.rules, "ShootSpeedSlow"), 0.0f);
+}
+
+TEST_F(LevelSetupTest, MissingSpeedGlobalsTakeTheShippedSpeedsAndSayItOnce) {
+    // Without them every shot would stand still at the launcher.
+    struct Case {
+        const char* script;  // what the rule script sets
+        const char* name;
+        float expected;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"", "ShootSpeed", 600.0f, true},
+        {"", "ShootSpeedSlow", 340.0f, true},
+        {"", "ShootSpeedFast", 900.0f, true},
+        {"", "ShootSpeedTime", 10.0f, true},
+        {"ShootSpeed = 'fast'", "ShootSpeed", 600.0f, true},  // not a number
+        {"ShootSpeed = '700'", "ShootSpeed", 600.0f, true},
+        {"ShootSpeedFast = 0", "ShootSpeedFast", 0.0f, false},  // a number is taken as it is
+    };
+    for (const Case& c : cases) {
+        Rules(std::string("function getBlockNum(n) return 3 end\n") + c.script + "\n");
+        game.rules = RuleScript{};
+        SetUpLevel(game, 1);
+        testing::internal::CaptureStderr();
+        const float first = ReadSpeedGlobal(game.rules, c.name);
+        const float second = ReadSpeedGlobal(game.rules, c.name);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(first, c.expected) << c.script << " / " << c.name;
+        EXPECT_EQ(second, c.expected) << c.script << " / " << c.name;
+        if (c.reported) {
+            EXPECT_NE(messages.find(std::string("block_function.luac: the global ") + c.name),
+                      std::string::npos)
+                << messages;
+            EXPECT_EQ(messages.find('\n'), messages.size() - 1) << "one line: " << messages;
+        } else {
+            EXPECT_EQ(messages, "");
+        }
+    }
 }
 
 }  // namespace

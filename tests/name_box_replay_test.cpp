@@ -17,8 +17,8 @@ namespace {
 
 using Steps = std::vector<std::string>;
 
-// The box's text area is at (320, 277), 160 by 20; the font is 20 pixels
-// high, so Latin letters advance 10 and Chinese characters 20.
+// The box's text area is at (320, 277), 160 by 16; the font is 16 pixels
+// high, so Latin letters advance 8 and Chinese characters 16.
 // A click right of the text: the box takes the focus, the caret goes to the end.
 const Steps kFocus = {"mouse 470 285", "press", "release"};
 // Ctrl+A, then Backspace.
@@ -26,7 +26,7 @@ const Steps kClear = {"key CTRL down", "key A down",         "key A up",
                       "key CTRL up",   "key BACKSPACE down", "key BACKSPACE up"};
 // In a box holding ABCDE: press between A and B, drag right of C, one code
 // unit a frame, and let go: anchor 1, end and caret 3.
-const Steps kSelectBC = {"mouse 330 285", "press", "mouse 350 285", "", "", "release"};
+const Steps kSelectBC = {"mouse 330 285", "press", "mouse 344 285", "", "", "release"};
 
 Steps Key(const std::string& name) {
     return {"key " + name + " down", "key " + name + " up"};
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"AClickRightOfTheTextPutsTheCaretAtTheEnd", Join({kFocus, Key("HOME"), kFocus}),
                 kInitial, 5, 5, 5, "null"},
         BoxCase{"AClickLeftOfTheFirstMiddlePutsTheCaretAtTheStart",
-                Join({kFocus, {"mouse 328 285", "press", "release"}}), kInitial, 0, 0, 0, "null"},
+                Join({kFocus, {"mouse 326 285", "press", "release"}}), kInitial, 0, 0, 0, "null"},
         BoxCase{"SpaceInsertsNothing",
                 Join({kFocus, kClear, {"text \"A\""}, Key("SPACE"), {"text \" \""}}), "A", 1, 1, 1,
                 "null"},

@@ -2,6 +2,7 @@
 // damaged files hold, the slot a save updates, and saves that fail without
 // harming the files already there.
 #include "app/app.h"
+#include "engine/codepage.h"
 #include "game/game.h"
 #include "screens/player_file.h"
 #include "screens/save_all.h"
@@ -9,6 +10,7 @@
 #include "screens/save_paths.h"
 #include "screens/score_file.h"
 #include "temp_folder.h"
+#include "text/text_box.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -217,6 +219,15 @@ TEST(SaveFiles, TheRunningGameSavesItsLevelAndPoints) {
         << ReadBytes(root / "script/player");
 }
 
+TEST(SaveName, TenOfTheLongestCharactersFitEitherField) {
+    // Ten code units of the name box, each a four-byte GB18030 character.
+    std::u16string box(static_cast<size_t>(kTextBoxMaxLength), u'\u00EB');
+    const std::string name = Utf16ToCp936(box);
+    ASSERT_EQ(name.size(), 40u);
+    EXPECT_EQ(SanitiseName(name, kSlotNameBytes), name);
+    EXPECT_EQ(SanitiseName(name, kScoreNameBytes), name);
+}
+
 TEST(SaveName, CarriesOneWholeTokenThatFits) {
     EXPECT_EQ(SanitiseName("Bee", 23), "Bee");
     EXPECT_EQ(SanitiseName("", 23), "n");
@@ -238,10 +249,11 @@ TEST(SaveName, CarriesOneWholeTokenThatFits) {
 TEST(SaveFiles, NameTooLongForTheTableIsFoundAgainAtTheNextSave) {
     TempFolder root;
     SaveData save = Loaded(root);
-    save.playerName = "abcdefghijklmnopqrstuv";  // 22 bytes: fits a slot, not the table
+    const std::string longName = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS";  // 45 bytes
+    save.playerName = longName;
     ASSERT_TRUE(SaveAll(save, SaveInput{1, 1, 20000, 0}, root.Path().string()).Ok());
     ASSERT_TRUE(SaveAll(save, SaveInput{1, 1, 30000, 0}, root.Path().string()).Ok());
-    EXPECT_EQ(save.scoreTable.entries[0].name, "abcdefghijklmnopqrst");
+    EXPECT_EQ(save.scoreTable.entries[0].name, longName.substr(0, kScoreNameBytes));
     EXPECT_EQ(save.scoreTable.entries[0].score, 30000);
     EXPECT_EQ(save.scoreTable.entries[1].name, kStem + "9") << "the player is in twice";
 }
@@ -291,11 +303,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ScoreParseCase{"LongToken",
                                    "numplayer 2\r\nname " + std::string(300, 'x') +
                                        "\r\nscore 7\r\nname b\r\nscore 6\r\n",
-                                   {{std::string(20, 'x'), 7}, {"b", 6}},
+                                   {{std::string(kScoreNameBytes, 'x'), 7}, {"b", 6}},
                                    "score:2: a name of 300 bytes"},
                     ScoreParseCase{"LongChineseToken",
                                    "numplayer 1\r\nname " + Repeat(kHe, 150) + "\r\nscore 7\r\n",
-                                   {{Repeat(kHe, 10), 7}},
+                                   {{Repeat(kHe, static_cast<int>(kScoreNameBytes / 2)), 7}},
                                    "300 bytes"},
                     // Without a count every whole entry is read.
                     ScoreParseCase{"CountNotANumber",
@@ -337,7 +349,7 @@ TEST(PlayerFileParse, LongTokenIsCutAndReadingGoesOn) {
         "used 1\r\nname " + std::string(300, 'y') +
         "\r\nscore 40\r\npoints 4\r\nused 1\r\nname Bee\r\nscore 10\r\npoints 1\r\n";
     ParsePlayerSlots(text, "player", slots, errors);
-    EXPECT_EQ(slots.slots[0].name, std::string(23, 'y'));
+    EXPECT_EQ(slots.slots[0].name, std::string(kSlotNameBytes, 'y'));
     EXPECT_EQ(slots.slots[0].score, 40);
     EXPECT_EQ(slots.slots[0].points, 4);
     EXPECT_EQ(slots.slots[1].name, "Bee");

@@ -86,6 +86,66 @@ TEST(SaveRunTest, SavesAreReadAtStartUpShownInTheDumpAndWrittenAfterTheLoop) {
     EXPECT_EQ(ReadFile(saves / "script/score"), score);
 }
 
+TEST(SaveRunTest, OkOnAnEmptiedNameLeavesEverySlotAsItWas) {
+    // New on a slot, the name box emptied (Ctrl+A, Backspace), OK, then the
+    // run ends and saves: a stored game and an empty slot alike stay as
+    // they were.
+    const std::string stored = "used 1\r\nname Bee\r\nscore 5000\r\npoints 7\r\n";
+    const std::string player = stored + kEmptySlot + kEmptySlot + kEmptySlot + kEmptySlot;
+    const std::string score = "numplayer 1\r\nname Bee\r\nscore 5000\r\n";
+    for (const int newButtonY : {176, 234}) {  // New of slot 1 (Bee's), of slot 2 (empty)
+        TempFolder saves, out;
+        saves.Write("script/player", player);
+        saves.Write("script/score", score);
+        const std::string script = "at 2 menu saveSlots\nat 3 mouse 470 " +
+                                   std::to_string(newButtonY) +
+                                   "\nat 4 press\nat 5 release\n"
+                                   "at 6 mouse 470 285\nat 7 press\nat 8 release\n"
+                                   "at 9 key CTRL down\nat 10 key A down\nat 11 key A up\n"
+                                   "at 12 key CTRL up\nat 13 key BACKSPACE down\n"
+                                   "at 14 key BACKSPACE up\n"
+                                   "at 15 mouse 300 366\nat 16 press\nat 17 release\n"
+                                   "at 18 dump \"" +
+                                   (out / "d.json") + "\"\nat 18 quit\n";
+        ASSERT_EQ(Replay(script, BUBBLEHIVE_GAME_DIR, saves.Path().string()), 0);
+        const std::string dump = ReadFile(out / "d.json");
+        EXPECT_NE(dump.find("\"menuState\": 0,"), std::string::npos) << "back at the menu";
+        EXPECT_NE(dump.find("\"currentSlot\": -1,"), std::string::npos) << SaveSection(dump);
+        EXPECT_EQ(ReadFile(saves / "script/player"), player) << "New at y " << newButtonY;
+        EXPECT_EQ(ReadFile(saves / "script/score"), score) << "New at y " << newButtonY;
+    }
+}
+
+TEST(SaveRunTest, ANameInAnyScriptComesBackAsTypedAfterARestart) {
+    // Typed into the box of a new game in slot 1, saved at the end of the
+    // run, and read by the next run into the slot list and the table.
+    TempFolder saves, out;
+    saves.Write("script/score", "numplayer 1\r\nname Bee\r\nscore 700\r\n");
+    const std::string name = "ZoëØrsted";  // the box takes no spaces
+    const std::string script =
+        "at 2 menu saveSlots\nat 3 mouse 470 176\nat 4 press\nat 5 release\n"
+        "at 6 mouse 470 285\nat 7 press\nat 8 release\n"
+        "at 9 key CTRL down\nat 10 key A down\nat 11 key A up\nat 12 key CTRL up\n"
+        "at 13 text \"" +
+        name +
+        "\"\n"
+        "at 14 mouse 300 366\nat 15 press\nat 16 release\nat 18 quit\n";
+    ASSERT_EQ(Replay(script, BUBBLEHIVE_GAME_DIR, saves.Path().string()), 0);
+    EXPECT_NE(
+        ReadFile(saves / "script/player").find("name Zo\x81\x30\x8A\x35\x81\x30\x89\x31rsted\r\n"),
+        std::string::npos)
+        << ReadFile(saves / "script/player");
+    ASSERT_EQ(Replay("at 3 dump \"" + (out / "d.json") + "\"\nat 3 quit\n", BUBBLEHIVE_GAME_DIR,
+                     saves.Path().string()),
+              0);
+    const std::string save = SaveSection(ReadFile(out / "d.json"));
+    EXPECT_NE(save.find("\"name\": \"ZoëØrsted\",\n        \"score\": 0,\n        \"points\": 0"),
+              std::string::npos)
+        << save;
+    EXPECT_NE(save.find("\"name\": \"ZoëØrsted\",\n        \"score\": 0\n"), std::string::npos)
+        << save;
+}
+
 TEST(SaveRunTest, AFreshSaveFolderGetsBothFiles) {
     TempFolder saves;
     const std::string root = saves / "new/place";

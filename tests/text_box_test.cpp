@@ -82,9 +82,13 @@ TEST_F(TextBoxTest, InsertStopsAtTenAndGetTextGivesCodePage936) {
     EXPECT_EQ(ansi.size(), 20u) << "ten Chinese characters are twenty bytes";
     EXPECT_EQ(ansi.substr(0, 4), "\xBA\xCC\xE1\xB0");
 
+    // ÿ is not in code page 936: GB18030 gives it four bytes; a lone
+    // surrogate is no character.
     TextBox latin(12, *routing);
-    Type(latin, u"Ab\u00FF");  // ÿ is not in code page 936
-    EXPECT_EQ(latin.GetText(), "Ab?");
+    Type(latin, u"Ab\u00FF");
+    EXPECT_EQ(latin.GetText(), "Ab\x81\x30\x8B\x37");
+    latin.InsertChar(static_cast<char16_t>(0xD800));
+    EXPECT_EQ(latin.GetText(), "Ab\x81\x30\x8B\x37?");
 }
 
 TEST_F(TextBoxTest, DeleteSelectionWorksFromEitherSide) {
@@ -191,6 +195,54 @@ TEST_F(TextBoxTest, ACompositionIsDrawnUnderlinedAtTheCaretAndTheInputMethodTold
     EXPECT_TRUE(box.composition.empty());
     Draw(box, 20, 10);
     EXPECT_NE(Pixel(caretX + composeWidth - 2, 29), kTextBoxTextColor) << "the underline is gone";
+}
+
+// In a scrolled box a click puts the caret at the boundary under the pointer
+// and selects nothing, and the text does not move under it.
+TEST_F(TextBoxTest, AClickInAScrolledBoxPlacesTheCaretWhereItIs) {
+    struct Case {
+        float px;
+        int caret;
+    };
+    // Ten 20-pixel characters drawn at x 20 in a box of 160: the first 40
+    // pixels are hidden, character k spans 20k - 20 to 20k on screen.
+    for (const Case& c : {Case{81.0f, 5}, Case{69.0f, 4}, Case{21.0f, 2}, Case{175.0f, 10}}) {
+        TextBox box(20, *routing);
+        Type(box, u"禾岚珠霁星禾岚珠霁星");
+        Draw(box, 20, 10);
+        ASSERT_EQ(box.scroll, 40.0f);
+        box.PlaceCaretAtPointer(c.px);
+        // The press frame and two held frames, each drawn, as the game runs them.
+        for (int frame = 0; frame < 3; ++frame) {
+            box.ExtendSelection(c.px);
+            Draw(box, 20, 10);
+        }
+        EXPECT_EQ(box.caret, c.caret) << "click at " << c.px;
+        EXPECT_FALSE(box.HasSelection())
+            << "click at " << c.px << ": " << box.anchor << " to " << box.end;
+        EXPECT_EQ(box.scroll, 40.0f) << "click at " << c.px;
+        // The next keystroke replaces nothing (and the full box takes none).
+        box.InsertChar(u'x');
+        EXPECT_EQ(box.text, u"禾岚珠霁星禾岚珠霁星") << "click at " << c.px;
+    }
+}
+
+TEST_F(TextBoxTest, TheViewScrollsOnlyAsFarAsTheCaretNeeds) {
+    TextBox box(20, *routing);
+    Type(box, u"禾岚珠霁星禾岚珠霁星");
+    Draw(box, 20, 10);
+    EXPECT_EQ(box.scroll, 40.0f) << "typing at the end keeps the caret at the right edge";
+    box.caret = 7;
+    Draw(box, 20, 10);
+    EXPECT_EQ(box.scroll, 40.0f) << "a caret still in view moves nothing";
+    box.caret = 1;
+    Draw(box, 20, 10);
+    EXPECT_EQ(box.scroll, 20.0f) << "a caret left of the view brings its character in";
+    box.caret = 10;
+    box.RemoveBeforeCaret();
+    box.RemoveBeforeCaret();
+    Draw(box, 20, 10);
+    EXPECT_EQ(box.scroll, 0.0f) << "160 pixels of text fit: nothing stays hidden";
 }
 
 TEST(Utf16Test, ConvertsBothWaysAndReplacesWhatCannotBeCarried) {

@@ -7,7 +7,7 @@ back_posy = 0
 
 input_posx = 320
 input_posy = 277
-font_size = 20
+font_size = 16
 
 ok_name = "input_ok"
 ok_num = 3

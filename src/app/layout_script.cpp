@@ -102,6 +102,11 @@ std::unique_ptr<hgeAnimation> LayoutScript::AnimationCopy(const char* nameKey) {
     return std::make_unique<hgeAnimation>(*animation);
 }
 
+bool LayoutScript::HasAnimation(const char* nameKey) const {
+    const auto name = lua_->String(nameKey);
+    return name && manager_ && manager_->GetAnimation(*name) != nullptr;
+}
+
 // Without a texture a sprite draws as a plain quad in its colour.
 std::unique_ptr<hgeSprite> MakePlaceholderSprite() {
     auto sprite = std::make_unique<hgeSprite>(0, 0.0f, 0.0f, kPlaceholderSize, kPlaceholderSize);

@@ -51,6 +51,9 @@ public:
     // null.
     std::unique_ptr<hgeSprite> SpriteCopy(const char* nameKey);
     std::unique_ptr<hgeAnimation> AnimationCopy(const char* nameKey);
+    // Whether nameKey names an animation the resource script defines (no
+    // message either way; AnimationCopy reports what is missing).
+    bool HasAnimation(const char* nameKey) const;
 
     // Hands the screen its resource manager, to keep for the whole run (the
     // copies above stay valid either way). Null for a screen without images.

@@ -12,6 +12,11 @@
 
 class HGE;
 
+// The density of a picture shown at that many screen pixels per logical pixel.
+inline int DensityForScale(float scale) {
+    return scale >= 1.5f ? 2 : 1;
+}
+
 struct BackendConfig {
     int width = 800;
     int height = 600;
@@ -33,6 +38,10 @@ public:
     // The filtering textures should be drawn with now; nothing: they keep
     // the mode they were made with.
     virtual std::optional<SDL_ScaleMode> TextureScaleMode() const { return std::nullopt; }
+    // How many screen pixels one logical pixel covers, rounded to the
+    // density the textures are drawn at: 2 once the picture is shown at 1.5
+    // times its logical size or more, else 1.
+    virtual int PixelDensity() const { return 1; }
 
     // Called once per loop iteration before the frame function: delivers the
     // pending input events to the engine with HGE::DeliverEvent.

@@ -9,13 +9,19 @@
 
 namespace {
 
-constexpr const char* kCp936 = "CP936";
+// GB18030 is code page 936 byte for byte for every character that code page
+// has, and holds every other Unicode character too (in four bytes).
+constexpr const char* kCp936 = "GB18030";
 constexpr const char* kUtf8 = "UTF-8";
 constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 constexpr std::string_view kQuestion = "?";
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 constexpr char16_t kReplacementUtf16 = u'\uFFFD';
+constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";  // U+20AC
+constexpr std::string_view kEuroUtf16Bytes = std::endian::native == std::endian::little
+                                                 ? std::string_view("\xAC\x20", 2)
+                                                 : std::string_view("\x20\xAC", 2);
 constexpr std::string_view kReplacementUtf16Bytes = std::endian::native == std::endian::little
                                                         ? std::string_view("\xFD\xFF", 2)
                                                         : std::string_view("\xFF\xFD", 2);
@@ -27,10 +33,20 @@ bool IsCp936Trail(unsigned char byte) {
     return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
 }
 
-// Bytes of one code page 936 character at the start of bytes (1 or 2).
+bool IsGb18030Digit(unsigned char byte) {
+    return byte >= 0x30 && byte <= 0x39;
+}
+
+// Bytes of one character at the start of bytes: 1, 2 (code page 936's
+// double bytes) or 4 (GB18030's lead, digit, lead, digit).
 size_t Cp936CharLength(std::string_view bytes) {
-    if (bytes.size() >= 2 && IsCp936Lead(bytes[0]) && IsCp936Trail(bytes[1])) {
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 2 && IsCp936Lead(at(0)) && IsCp936Trail(at(1))) {
         return 2;
+    }
+    if (bytes.size() >= 4 && IsCp936Lead(at(0)) && IsGb18030Digit(at(1)) && IsCp936Lead(at(2)) &&
+        IsGb18030Digit(at(3))) {
+        return 4;
     }
     return 1;
 }
@@ -117,10 +133,12 @@ private:
 // Converts input with iconv; at each piece it cannot convert, appends
 // replacement and skips the bytes skipLength names. The bytes that are not
 // converted are never lost silently: each bad piece leaves one replacement.
+// Decoding passes euro: what code page 936's one-byte euro sign 0x80, which
+// GB18030 lacks, becomes, so that old files read as they always did.
 template <typename SkipLength>
 std::string ConvertAll(const char* to, const char* from, std::string_view input,
                        std::string_view replacement, SkipLength skipLength,
-                       std::string (*fallback)(std::string_view)) {
+                       std::string (*fallback)(std::string_view), std::string_view euro = {}) {
     Converter converter(to, from);
     if (!converter.Ok()) {
         return fallback(input);
@@ -129,7 +147,10 @@ std::string ConvertAll(const char* to, const char* from, std::string_view input,
     out.reserve(input.size() * 2);
     while (!input.empty()) {
         input.remove_prefix(converter.Run(input, out));
-        if (!input.empty()) {
+        if (!input.empty() && !euro.empty() && input[0] == '\x80') {
+            out.append(euro);
+            input.remove_prefix(1);
+        } else if (!input.empty()) {
             out.append(replacement);
             input.remove_prefix(std::min(input.size(), skipLength(input)));
         }
@@ -199,7 +220,8 @@ std::string Utf8ToCp936(std::string_view utf8) {
 }
 
 std::string Cp936ToUtf8(std::string_view cp936) {
-    return ConvertAll(kUtf8, kCp936, cp936, kReplacementUtf8, Cp936CharLength, AsciiOrReplacement);
+    return ConvertAll(kUtf8, kCp936, cp936, kReplacementUtf8, Cp936CharLength, AsciiOrReplacement,
+                      kEuroUtf8);
 }
 
 std::string Utf16ToCp936(std::u16string_view utf16) {
@@ -211,7 +233,7 @@ std::string Utf16ToCp936(std::u16string_view utf16) {
 
 std::u16string Cp936ToUtf16(std::string_view cp936) {
     return UnitsOf(ConvertAll(kUtf16, kCp936, cp936, kReplacementUtf16Bytes, Cp936CharLength,
-                              Utf16AsciiOrReplacement));
+                              Utf16AsciiOrReplacement, kEuroUtf16Bytes));
 }
 
 size_t Cp936WholeLength(std::string_view cp936, size_t maxBytes) {

@@ -1,9 +1,11 @@
-// Conversions between the game's ANSI text, code page 936 (the double-byte
-// Chinese code page the save files, scripts and literals of the original game
-// use), and UTF-8 or UTF-16. Every conversion gives a result for any input:
-// a character code page 936 cannot hold becomes "?", bytes that are not
-// valid in the source encoding become "?" (towards code page 936) or U+FFFD
-// (from it). Nothing throws.
+// Conversions between the game's ANSI text and UTF-8 or UTF-16. The ANSI
+// text is code page 936 (the double-byte Chinese code page of the save files,
+// scripts and literals), written and read as GB18030: the same bytes for
+// every character code page 936 has, and four bytes for any other, so that a
+// name in any script survives a save. Every conversion gives a result for any
+// input: what cannot be converted (a lone surrogate, bytes that are not valid
+// in the source encoding) becomes "?" (towards the ANSI text) or U+FFFD (from
+// it). Nothing throws.
 #pragma once
 
 #include <string>
@@ -15,5 +17,5 @@ std::string Utf16ToCp936(std::u16string_view utf16);
 std::u16string Cp936ToUtf16(std::string_view cp936);
 
 // How many bytes of cp936 make up whole characters within the first maxBytes:
-// the length to cut at so that no double-byte character is split.
+// the length to cut at so that no double- or four-byte character is split.
 size_t Cp936WholeLength(std::string_view cp936, size_t maxBytes);

@@ -79,6 +79,7 @@ bool HGE::System_Initiate() {
     }
     e.initiated = true;
     e.backend->SetDrawFlush([this] { impl_->FlushDraws(*this); });
+    e.UpdateDensity(*this);
     // Textures whose pixels are at hand get their SDL textures now; loaded
     // ones whose copy has gone are decoded again when they are next drawn.
     for (TextureEntry& entry : e.textures.entries) {
@@ -117,6 +118,7 @@ bool HGE::System_Start() {
     for (;;) {
         e.input.BeginFrame();
         e.backend->PumpEvents(*this);
+        e.UpdateDensity(*this);
         e.timer.Advance(e.backend->NextFrameDelta());
         if (e.frameFunc()) {
             break;

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ public:
     RandomGenerator random;
     TextureTable textures;
     DrawQueue queue;
+    // The pixel density textures are drawn at, from the backend each frame,
+    // and the time this frame has spent redrawing textures at a new density.
+    int density = 1;
+    Uint64 densitySwitchTicks = 0;
+    // Worker decodes whose texture was freed or changed density: kept until
+    // they finish, since a running decode cannot be dropped.
+    std::vector<std::future<DecodedPixels>> abandonedDecodes;
+    std::shared_future<void> lastPrepared;  // done when the last decode asked for is done
     std::vector<std::unique_ptr<Pack>> packs;
 
     SDL_Renderer* Renderer() const { return initiated && backend ? backend->Renderer() : nullptr; }
@@ -59,6 +68,22 @@ public:
     SDL_Texture* SdlTexture(HGE& hge, HTEXTURE tex);
     // Makes entry's SDL texture if there is a renderer; false when SDL fails.
     bool CreateSdlTexture(TextureEntry& entry);
+    // Makes entry's SDL texture from its file's twin at that density; false
+    // (and the entry keeps to its own pixels from then on) when there is no
+    // such twin or it does not fit.
+    bool CreateDenseTexture(HGE& hge, TextureEntry& entry, int density);
+    // Makes entry's SDL texture at a density from pixels decoded for it;
+    // false when they do not fit.
+    bool MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded);
+    // The density a texture is drawn at now: the engine's for a loaded
+    // texture with a twin, else 1.
+    int WantedDensity(const TextureEntry& entry) const;
+    // Starts decoding entry's pixels for the current density on a worker thread.
+    void StartPreparing(HGE& hge, TextureEntry& entry);
+    // Takes the backend's density for the frame about to run; textures the
+    // game prepared and has not drawn yet are prepared again for a new one.
+    void UpdateDensity(HGE& hge);
+    void DropFinishedDecodes();
     void UploadPixels(TextureEntry& entry);
     void DestroySdlTextures();
     // Holds a draw until the scene ends (makes it at once outside a scene).

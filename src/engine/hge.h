@@ -206,6 +206,12 @@ public:
     void Gfx_RenderQuad(const hgeQuad* quad);
     // Clips drawing to a rectangle; all zeros switch clipping off.
     void Gfx_SetClipping(int x = 0, int y = 0, int w = 0, int h = 0);
+    // The pixel density the picture is drawn at this frame: 1, or 2 while
+    // the window shows it at 1.5 times its logical size or more. Sizes and
+    // places stay in logical pixels; loaded textures pick their NAME@2x
+    // files by themselves, and a texture made by the game may hold that
+    // many pixels per logical pixel and be drawn into a logical rectangle.
+    int Gfx_GetDensity() const;
 
     // Textures
     HTEXTURE Texture_Create(int width, int height);
@@ -217,6 +223,12 @@ public:
     DWORD* Texture_Lock(HTEXTURE tex, bool readOnly = true, int left = 0, int top = 0,
                         int width = 0, int height = 0);
     void Texture_Unlock(HTEXTURE tex);
+    // Decodes a loaded texture for the current density on a worker thread,
+    // so that its first draw only makes the renderer's texture and draws:
+    // for big pictures that appear suddenly. Drawing it before the decode is
+    // done waits for it. A change of density before the first draw prepares
+    // it again.
+    void Texture_Prepare(HTEXTURE tex);
 
     // Used by backends: feeds one event into the input state.
     void DeliverEvent(const InputEvent& event);

@@ -1,13 +1,18 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
 // texture that the renderer draws from. A PNG file is decoded when it is
 // first drawn or locked, and a loaded texture's copy goes once the SDL
-// texture has it.
+// texture has it. At a pixel density of 2 a loaded texture is drawn from its
+// file's NAME@2x twin where there is one.
 #include "engine/engine_impl.h"
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,40 +54,70 @@ bool PngSize(const std::vector<std::uint8_t>& data, int& width, int& height) {
     return true;
 }
 
-// Decodes an image file's bytes into ARGB pixels; false with a message on
-// stderr naming the file.
-bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
-                 int& height, std::vector<DWORD>& pixels) {
+// Decodes an image file's bytes into a 32-bit surface, in the decoder's own
+// ARGB8888 or ABGR8888 (PNG's byte order) so that a big picture is not
+// copied once more, anything else converted to ARGB8888; null with a message
+// on stderr naming the file. Safe on a worker thread.
+SurfacePtr DecodeSurface(const std::string& filename, const std::vector<std::uint8_t>& data) {
     SDL_Surface* loaded =
         IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     if (loaded == nullptr) {
         std::fprintf(stderr, "%s: cannot decode the image: %s\n", filename.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (argb == nullptr) {
+            std::fprintf(stderr, "%s: cannot convert the image: %s\n", filename.c_str(),
+                         SDL_GetError());
+            return nullptr;
+        }
+        loaded = argb;
+    }
+    if (!SizeFits(loaded->w, loaded->h)) {
+        std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), loaded->w,
+                     loaded->h);
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    return SurfacePtr(loaded, SDL_FreeSurface);
+}
+
+// The surface's pixels as 0xAARRGGBB, row after row.
+std::vector<DWORD> ArgbPixels(SDL_Surface& surface) {
+    std::vector<DWORD> pixels(static_cast<std::size_t>(surface.w) * surface.h);
+    const bool swap = surface.format->format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const DWORD*>(
+            static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+        DWORD* out = &pixels[static_cast<std::size_t>(y) * surface.w];
+        if (!swap) {
+            std::memcpy(out, row, static_cast<std::size_t>(surface.w) * 4);
+            continue;
+        }
+        for (int x = 0; x < surface.w; ++x) {
+            const DWORD p = row[x];  // red and blue change places
+            out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return pixels;
+}
+
+// Decodes an image file's bytes into ARGB pixels; false with a message on
+// stderr naming the file.
+bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
+                 int& height, std::vector<DWORD>& pixels) {
+    const SurfacePtr surface = DecodeSurface(filename, data);
+    if (!surface) {
         return false;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) {
-        std::fprintf(stderr, "%s: cannot convert the image: %s\n", filename.c_str(),
-                     SDL_GetError());
-        return false;
-    }
-    if (!SizeFits(argb->w, argb->h)) {
-        std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), argb->w,
-                     argb->h);
-        SDL_FreeSurface(argb);
-        return false;
-    }
-    width = argb->w;
-    height = argb->h;
-    pixels.resize(static_cast<std::size_t>(width) * height);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * width],
-                    static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    width = surface->w;
+    height = surface->h;
+    pixels = ArgbPixels(*surface);
     return true;
 }
 
@@ -91,6 +126,23 @@ void FindOpaqueArea(TextureEntry& entry) {
     entry.opaqueArea = OpaqueArea(entry.pixels, entry.width, entry.height);
     entry.opaque = entry.opaqueArea == PixelRect{0, 0, entry.width, entry.height};
 }
+
+// The name of a texture file's twin drawn at a density: "tex/start.png"
+// gives "tex/start@2x.png".
+std::string DenseName(const std::string& source, int density) {
+    const std::string suffix = "@" + std::to_string(density) + "x";
+    const std::size_t dot = source.rfind('.');
+    const std::size_t slash = source.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return source + suffix;
+    }
+    return source.substr(0, dot) + suffix + source.substr(dot);
+}
+
+// The time a frame may spend redrawing textures at a new density: the rest
+// keep their old pixels, which cover the same logical rectangles, until a
+// later frame.
+constexpr double kDensitySwitchSecondsPerFrame = 0.008;
 
 // A loaded texture whose file turned out broken when it was first needed:
 // from now on it is what a failed load gives, a texture of no size.
@@ -140,6 +192,7 @@ bool EngineImpl::CreateSdlTexture(TextureEntry& entry) {
     if (entry.sdl == nullptr) {
         return false;
     }
+    entry.sdlDensity = 1;
     SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
     SDL_GetTextureScaleMode(entry.sdl, &entry.scaleMode);
     entry.dirty = true;
@@ -147,8 +200,121 @@ bool EngineImpl::CreateSdlTexture(TextureEntry& entry) {
     return true;
 }
 
+bool EngineImpl::CreateDenseTexture(HGE& hge, TextureEntry& entry, int density) {
+    const std::string name = DenseName(entry.source, density);
+    std::vector<std::uint8_t> data;
+    if (!hge.Resource_Load(name, data)) {
+        entry.noDenseFile = true;  // a texture drawn only at its own size
+        return false;
+    }
+    return MakeTextureFrom(entry, density, DecodedPixels{DecodeSurface(name, data)});
+}
+
+bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded) {
+    SDL_Surface* surface = decoded.surface.get();
+    if (surface == nullptr) {
+        if (density > 1) {
+            entry.noDenseFile = true;
+        }
+        return false;
+    }
+    if (surface->w != entry.width * density || surface->h != entry.height * density) {
+        std::fprintf(stderr, "%s: the %s file is %dx%d, not %d times its %dx%d; drawing that\n",
+                     entry.source.c_str(), DenseName(entry.source, density).c_str(), surface->w,
+                     surface->h, density, entry.width, entry.height);
+        if (density > 1) {
+            entry.noDenseFile = true;
+        }
+        return false;
+    }
+    if (density == 1) {
+        entry.pixels = ArgbPixels(*surface);
+        FindOpaqueArea(entry);
+        return CreateSdlTexture(entry) && entry.sdl != nullptr;
+    }
+    // Made in the decoder's byte order: the one copy is the upload.
+    SDL_Texture* sdl = SDL_CreateTexture(Renderer(), surface->format->format,
+                                         SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (sdl == nullptr) {
+        return false;
+    }
+    SDL_LockSurface(surface);
+    SDL_UpdateTexture(sdl, nullptr, surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    entry.sdl = sdl;
+    entry.sdlDensity = density;
+    SDL_GetTextureScaleMode(sdl, &entry.scaleMode);
+    return true;
+}
+
+int EngineImpl::WantedDensity(const TextureEntry& entry) const {
+    return density > 1 && !entry.source.empty() && !entry.noDenseFile ? density : 1;
+}
+
+void EngineImpl::StartPreparing(HGE& hge, TextureEntry& entry) {
+    const int wanted = WantedDensity(entry);
+    std::vector<std::uint8_t> data;
+    std::string name = entry.source;
+    if (wanted > 1) {
+        name = DenseName(entry.source, wanted);
+        if (!hge.Resource_Load(name, data)) {
+            entry.noDenseFile = true;
+            StartPreparing(hge, entry);
+            return;
+        }
+    } else if (!entry.encoded.empty()) {
+        data.swap(entry.encoded);
+    } else if (!ReadTextureFile(hge, entry.source, data)) {
+        return;  // its first draw says so again, and draws it as no texture
+    }
+    // The decoder's libraries are started here, on the engine's thread.
+    IMG_Init(IMG_INIT_PNG);
+    // One decode at a time, in the order asked for: each waits for the one
+    // before, so that no more than one big picture is being decoded at once.
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> before = std::exchange(lastPrepared, done->get_future().share());
+    entry.preparedDensity = wanted;
+    entry.prepared = std::async(std::launch::async, [name, bytes = std::move(data), before, done] {
+        if (before.valid()) {
+            before.wait();
+        }
+        DecodedPixels decoded{DecodeSurface(name, bytes)};
+        done->set_value();
+        return decoded;
+    });
+}
+
+void EngineImpl::UpdateDensity(HGE& hge) {
+    const int now = backend ? backend->PixelDensity() : 1;
+    densitySwitchTicks = 0;
+    DropFinishedDecodes();
+    if (now == density) {
+        return;
+    }
+    density = now;
+    for (TextureEntry& entry : textures.entries) {
+        if (!entry.wantPrepared || entry.broken || entry.source.empty()) {
+            continue;
+        }
+        if (entry.prepared.valid()) {
+            // For the old density: left to finish on its own.
+            abandonedDecodes.push_back(std::move(entry.prepared));
+        }
+        if (entry.sdl == nullptr || entry.sdlDensity != WantedDensity(entry)) {
+            StartPreparing(hge, entry);
+        }
+    }
+}
+
+void EngineImpl::DropFinishedDecodes() {
+    std::erase_if(abandonedDecodes, [](const std::future<DecodedPixels>& decode) {
+        return decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
 void EngineImpl::UploadPixels(TextureEntry& entry) {
-    if (entry.sdl == nullptr || !entry.dirty) {
+    if (entry.sdl == nullptr || !entry.dirty || entry.sdlDensity != 1) {
         return;
     }
     if (entry.pixels.size() != static_cast<std::size_t>(entry.width) * entry.height) {
@@ -166,6 +332,36 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     if (entry == nullptr || entry->broken || Renderer() == nullptr) {
         return nullptr;
     }
+    // A loaded texture is drawn from its file's twin at the window's density
+    // where there is one; after a change of density it is redrawn within
+    // the frame's share of time, and keeps its old pixels until then.
+    const int wanted = WantedDensity(*entry);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (entry->sdl != nullptr && entry->sdlDensity != wanted) {
+        // A texture prepared for the new density switches once its decode is
+        // done; the others share the frame's time.
+        const bool switchNow =
+            entry->prepared.valid() && entry->preparedDensity == wanted
+                ? entry->prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                : static_cast<double>(densitySwitchTicks) <
+                      kDensitySwitchSecondsPerFrame *
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        if (switchNow) {
+            SDL_DestroyTexture(entry->sdl);
+            entry->sdl = nullptr;
+        }
+    }
+    if (entry->sdl == nullptr && entry->prepared.valid()) {
+        // Decoded ahead on a worker thread; waits if that is not done yet.
+        const int preparedDensity = entry->preparedDensity;
+        DecodedPixels decoded = entry->prepared.get();
+        if (preparedDensity == wanted) {
+            MakeTextureFrom(*entry, wanted, std::move(decoded));
+        }
+    }
+    if (entry->sdl == nullptr && wanted > 1 && CreateDenseTexture(hge, *entry, wanted)) {
+        densitySwitchTicks += SDL_GetPerformanceCounter() - start;
+    }
     if (entry->sdl == nullptr) {
         // A loaded texture is decoded when it is first drawn; a file that
         // fails now says so once and draws as no texture from then on.
@@ -179,6 +375,7 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
             MarkBroken(*entry);
             return nullptr;
         }
+        densitySwitchTicks += SDL_GetPerformanceCounter() - start;
     }
     UploadPixels(*entry);
     const std::optional<SDL_ScaleMode> scaleMode = backend->TextureScaleMode();
@@ -196,6 +393,10 @@ void EngineImpl::DestroySdlTextures() {
             entry.sdl = nullptr;
         }
     }
+}
+
+int HGE::Gfx_GetDensity() const {
+    return impl_->density;
 }
 
 HTEXTURE HGE::Texture_Create(int width, int height) {
@@ -243,6 +444,17 @@ HTEXTURE HGE::Texture_Load(const std::string& filename) {
     return static_cast<HTEXTURE>(e.textures.entries.size());
 }
 
+void HGE::Texture_Prepare(HTEXTURE tex) {
+    EngineImpl& e = *impl_;
+    TextureEntry* entry = e.textures.Find(tex);
+    if (entry == nullptr || entry->source.empty() || entry->broken || entry->sdl != nullptr ||
+        entry->prepared.valid() || !entry->pixels.empty()) {
+        return;  // nothing to decode, or it is under way
+    }
+    entry->wantPrepared = true;
+    e.StartPreparing(*this, *entry);
+}
+
 void HGE::Texture_Free(HTEXTURE tex) {
     TextureEntry* entry = impl_->textures.Find(tex);
     if (entry == nullptr) {
@@ -251,6 +463,9 @@ void HGE::Texture_Free(HTEXTURE tex) {
     impl_->FlushDraws(*this);  // draws waiting in the scene still need it
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
+    }
+    if (entry->prepared.valid()) {
+        impl_->abandonedDecodes.push_back(std::move(entry->prepared));
     }
     *entry = TextureEntry();
 }
@@ -284,6 +499,10 @@ DWORD* HGE::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int wid
         entry->source.clear();  // it no longer matches its file: the copy stays
         entry->opaque = false;  // whatever is written may be transparent
         entry->opaqueArea = PixelRect{};
+        if (entry->sdl != nullptr && entry->sdlDensity != 1) {
+            SDL_DestroyTexture(entry->sdl);  // drawn from the written copy from now on
+            entry->sdl = nullptr;
+        }
     }
     entry->locked = true;
     entry->lockedForWriting = entry->lockedForWriting || !readOnly;

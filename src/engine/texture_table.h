@@ -5,6 +5,10 @@
 // pictures shown late cost nothing at start-up; it lets its pixel copy go
 // once the SDL texture holds the pixels (the game's pictures would otherwise
 // sit in memory twice) and reads the file again when it is locked.
+// Sizes are logical pixels. While the picture is shown at twice its size or
+// so, a loaded texture whose file has a NAME@2x twin is drawn from that twin
+// (twice the pixels each way, sampled into the same logical rectangles); its
+// CPU copy and its lock stay at the logical size.
 #pragma once
 
 #include "engine/hge.h"
@@ -13,8 +17,18 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
+
+using SurfacePtr = std::shared_ptr<SDL_Surface>;
+
+// A picture decoded from its file's bytes: a 32-bit surface in ARGB8888 or
+// ABGR8888; null when that failed.
+struct DecodedPixels {
+    SurfacePtr surface;
+};
 
 struct TextureEntry {
     bool inUse = false;
@@ -26,6 +40,14 @@ struct TextureEntry {
     bool opaque = false;                // decoded with no transparent pixel: drawn without blending
     PixelRect opaqueArea;               // opaque texels that hide what is under them
     SDL_Texture* sdl = nullptr;
+    int sdlDensity = 1;        // pixels of sdl per logical pixel, each way
+    bool noDenseFile = false;  // no usable NAME@2x twin: drawn from its own pixels at any density
+    // Texture_Prepare: a decode running on a worker thread for the density
+    // given, taken by the first draw; prepared again after a change of
+    // density until the texture has been drawn.
+    std::future<DecodedPixels> prepared;
+    int preparedDensity = 0;
+    bool wantPrepared = false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // the filtering sdl was last given
     bool locked = false;
     bool lockedForWriting = false;

@@ -1,13 +1,63 @@
 #include "game/banners.h"
 
 #include "app/layout_script.h"
+#include "engine/diagnostic.h"
+#include "engine/hge.h"
 #include "game/game.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr const char* kBannerScript = "script/game_state.luac";
+constexpr const char* kBannerPack = "res/game_state.pak";
+
+bool Loops(const hgeAnimation& banner) {
+    return (banner.GetMode() & HGEANIM_LOOP) != 0;
+}
+
+// One banner's animation. One that is missing, loops or cannot advance would
+// hold the game for good: it is shown for a time instead, and a line says so.
+std::unique_ptr<hgeAnimation> LoadBanner(LayoutScript& layout, const char* nameKey) {
+    const bool defined = layout.HasAnimation(nameKey);
+    std::unique_ptr<hgeAnimation> banner = layout.AnimationCopy(nameKey);
+    if (!defined) {
+        // The placeholder box makes one pass in the fallback time.
+        banner->SetSpeed(static_cast<float>(banner->GetFrames()) / kBannerFallbackSeconds);
+        Diagnose(kBannerScript, Format("`%s` gives no animation of %s; the banner shows for %g s",
+                                       nameKey, kBannerPack, kBannerFallbackSeconds));
+    } else if (Loops(*banner) || !(banner->GetSpeed() > 0.0f)) {
+        Diagnose(kBannerPack,
+                 Format("the banner `%s` %s; it shows for %g s", nameKey,
+                        Loops(*banner) ? "loops" : "has no speed", BannerSeconds(banner.get())));
+    }
+    return banner;
+}
+
+}  // namespace
+
+bool IsBannerKind(int kind) {
+    return kind == GameState::Ready || kind == GameState::PassBanner ||
+           kind == GameState::FailBanner;
+}
+
+float BannerSeconds(const hgeAnimation* banner) {
+    if (!banner || !(banner->GetSpeed() > 0.0f)) {
+        return kBannerFallbackSeconds;
+    }
+    if (!Loops(*banner)) {
+        return std::numeric_limits<float>::infinity();  // it stops on its own
+    }
+    const float seconds = static_cast<float>(banner->GetFrames()) / banner->GetSpeed();
+    return std::isfinite(seconds) ? seconds : kBannerFallbackSeconds;
+}
+
 void LoadBanners(Banners& banners) {
-    LayoutScript layout("banners", "res/game_state.pak", "script/game_state.luac");
-    banners.ready = layout.AnimationCopy("start_name");
-    banners.pass = layout.AnimationCopy("pass_name");
-    banners.fail = layout.AnimationCopy("fail_name");
+    LayoutScript layout("banners", kBannerPack, kBannerScript);
+    banners.ready = LoadBanner(layout, "start_name");
+    banners.pass = LoadBanner(layout, "pass_name");
+    banners.fail = LoadBanner(layout, "fail_name");
     banners.readyX = layout.Int("start_posx");
     banners.readyY = layout.Int("start_posy");
     banners.passX = layout.Int("pass_posx");
@@ -15,6 +65,16 @@ void LoadBanners(Banners& banners) {
     banners.failX = layout.Int("fail_posx");
     banners.failY = layout.Int("fail_posy");
     banners.resources = layout.TakeManager();
+    // The sheets are big and a banner shows all at once: decode them ahead,
+    // so that their first frame is not late.
+    HGE* hge = hgeCreate(HGE_VERSION);
+    for (const hgeAnimation* banner :
+         {banners.ready.get(), banners.pass.get(), banners.fail.get()}) {
+        if (banner != nullptr) {
+            hge->Texture_Prepare(banner->GetTexture());
+        }
+    }
+    hge->Release();
 }
 
 hgeAnimation* BannerOf(Banners& banners, int kind) {
@@ -31,18 +91,26 @@ hgeAnimation* BannerOf(Banners& banners, int kind) {
 }
 
 void RestartBanner(Banners& banners, int kind) {
+    banners.elapsed = 0.0f;
     if (hgeAnimation* banner = BannerOf(banners, kind)) {
         banner->Play();
     }
 }
 
 void UpdateBanner(Game& game, float dt) {
-    hgeAnimation* banner = BannerOf(game.banners, game.bannerKind);
-    if (!banner) {
+    Banners& banners = game.banners;
+    if (!IsBannerKind(game.bannerKind)) {
         return;
     }
-    banner->Update(dt);
-    if (banner->IsPlaying()) {
+    banners.elapsed += dt;
+    hgeAnimation* banner = BannerOf(banners, game.bannerKind);
+    if (banner) {
+        banner->Update(dt);
+    }
+    // A banner that plays out stops on its own; the time ends one that would
+    // not.
+    const bool stopped = banner && !banner->IsPlaying();
+    if (!stopped && banners.elapsed < BannerSeconds(banner)) {
         return;
     }
     switch (game.bannerKind) {

@@ -1,6 +1,8 @@
 // The ready, level-passed and level-failed banners: picture animations that
 // play once over the game before a level and after it. The banner kind of
-// the game (Ready, PassBanner or FailBanner) names the one shown.
+// the game (Ready, PassBanner or FailBanner) names the one shown. A banner is
+// over when its animation stops, or after one pass through its frames when it
+// loops or cannot advance, so bad game data never holds the game in a banner.
 #pragma once
 
 #include "engine/animation.h"
@@ -9,6 +11,9 @@
 #include <memory>
 
 struct Game;
+
+// How long a banner shows when there is no picture to play through.
+inline constexpr float kBannerFallbackSeconds = 1.5f;
 
 struct Banners {
     std::unique_ptr<hgeResourceManager> resources;
@@ -21,15 +26,23 @@ struct Banners {
     int passY = 0;
     int failX = 0;
     int failY = 0;
+    float elapsed = 0.0f;  // seconds the current banner has shown
 };
 
+// The longest a banner shows: no limit for one that stops on its own, one
+// pass through its frames (frame count over speed) for one that loops,
+// kBannerFallbackSeconds for one without speed and for none at all.
+float BannerSeconds(const hgeAnimation* banner);
+
+// Whether a game state is one of the banner kinds.
+bool IsBannerKind(int kind);
 // Reads script/game_state.luac and res/game_state.pak.
 void LoadBanners(Banners& banners);
 // The banner of a kind; null for any other value.
 hgeAnimation* BannerOf(Banners& banners, int kind);
-// Restarts the banner of a kind from its first frame.
+// Restarts the banner of a kind from its first frame, with its time at 0.
 void RestartBanner(Banners& banners, int kind);
-// Advances the current banner; when it has stopped, play starts or the
-// pass or fail screen takes over.
+// Advances the current banner; when it has stopped or had its time, play
+// starts or the pass or fail screen takes over.
 void UpdateBanner(Game& game, float dt);
 void RenderBanner(Game& game);

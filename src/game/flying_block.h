@@ -18,12 +18,21 @@ struct FlyingBlock {
     float speed = 0.0f;  // launch speed
 };
 
+// The most sub-steps one frame's flight is cut into.
+inline constexpr int kMaxSubSteps = 1024;
+
 // Its animation, the speed-mode countdown, and while in flight its movement
 // with the bounces off the side walls. The board's collision test stops it.
 void UpdateFlyingBlock(Game& game, float dt);
+// The movement alone: dt seconds of flight with the wall bounces.
+void MoveFlyingBlock(Game& game, float dt);
+// How many equal steps a frame's flight takes: 1 while it is no longer than
+// a block's width, else enough that none is longer than half a block's width.
+int FlightSubSteps(const FlyingBlock& flying, int blockWidth, float dt);
 // The shot's part of a playing frame: UpdateFlyingBlock, then the board's
-// collision test while the block still flies. The shot simulation runs the
-// same steps.
+// collision test while the block still flies; a frame whose flight is longer
+// than a block moves and tests in FlightSubSteps equal steps. The shot
+// simulation runs the same steps.
 void AdvanceShot(Game& game, float dt);
 // Draws it while it flies.
 void RenderFlyingBlock(Game& game);

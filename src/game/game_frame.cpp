@@ -66,6 +66,14 @@ void PlayFrame(Game& game, float dt) {
     UpdateFallingBlocks(game.effects, dt, game.screenHeight, game.board.blockHeight);
 }
 
+// The bursts, removals and falling blocks of the last shot play to their end
+// under a banner or a result screen too; they are pictures only.
+void FinishEffects(Game& game, float dt) {
+    UpdateBombBursts(game.effects, dt);
+    UpdateRemovals(game.effects, dt);
+    UpdateFallingBlocks(game.effects, dt, game.screenHeight, game.board.blockHeight);
+}
+
 }  // namespace
 
 void GameFrame(App& app, float dt) {
@@ -80,15 +88,18 @@ void GameFrame(App& app, float dt) {
         case GameState::Ready:
         case GameState::PassBanner:
         case GameState::FailBanner:
+            FinishEffects(game, dt);
             UpdateBanner(game, dt);
             break;
         case GameState::Playing:
             PlayFrame(game, dt);
             break;
         case GameState::PassScreen:
+            FinishEffects(game, dt);
             UpdatePassScreen(game, app.navigation, dt);
             break;
         case GameState::FailScreen:
+            FinishEffects(game, dt);
             UpdateFailScreen(game, app.navigation, dt);
             break;
         default:  // Paused, GameMenu, Help: the level stands still

@@ -3,17 +3,8 @@
 #include "app/sound.h"
 #include "game/banners.h"
 
-namespace {
-
-bool StartsBanner(int value) {
-    return value == GameState::Ready || value == GameState::PassBanner ||
-           value == GameState::FailBanner;
-}
-
-}  // namespace
-
 void SetGameState(Game& game, int value) {
-    if (StartsBanner(value)) {
+    if (IsBannerKind(value)) {
         game.bannerKind = value;
         RestartBanner(game.banners, value);
         const bool quiet = game.gameState == GameState::Paused ||

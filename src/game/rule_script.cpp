@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,6 +22,20 @@ double RuleDefault(const char* name) {
         return 10.0;
     }
     return 5.0;  // getBlockNum, getNeedRemove, getFallTime, getMaxProps
+}
+
+// The shipped value of a speed global, for a script that lacks it.
+double SpeedDefault(const char* name) {
+    if (std::strcmp(name, "ShootSpeedSlow") == 0) {
+        return 340.0;
+    }
+    if (std::strcmp(name, "ShootSpeedFast") == 0) {
+        return 900.0;
+    }
+    if (std::strcmp(name, "ShootSpeedTime") == 0) {
+        return 10.0;
+    }
+    return 600.0;  // ShootSpeed
 }
 
 // Makes the rule state and runs the script in it once. A script that does
@@ -69,9 +84,18 @@ double CallRule(RuleScript& rules, HGE& hge, const char* name, double n) {
     return value;
 }
 
-float ReadSpeedGlobal(const RuleScript& rules, const char* name) {
-    if (!rules.state) {
-        return 0.0f;
+float ReadSpeedGlobal(RuleScript& rules, const char* name) {
+    std::optional<double> value;
+    if (rules.state) {
+        value = rules.state->Number(name);
     }
-    return static_cast<float>(rules.state->Number(name).value_or(0.0));
+    if (value) {
+        return static_cast<float>(*value);
+    }
+    const double fallback = SpeedDefault(name);
+    if (rules.missingReported.insert(name).second) {
+        Diagnose(kRuleScriptFile,
+                 Format("the global %s is not a number; using %g", name, fallback));
+    }
+    return static_cast<float>(fallback);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 class LuaScript;
 
@@ -15,6 +17,8 @@ struct RuleScript {
     // Null until the first rule call; stays null only when no Lua state can
     // be made.
     std::unique_ptr<LuaScript> state;
+    // The speed globals found missing so far, each reported once.
+    std::set<std::string> missingReported;
 };
 
 class HGE;
@@ -25,5 +29,7 @@ class HGE;
 // getPutPropsTime 10, the others 5) only when no Lua state can be made.
 double CallRule(RuleScript& rules, HGE& hge, const char* name, double n);
 // A rule-script global (ShootSpeed, ShootSpeedSlow, ShootSpeedFast,
-// ShootSpeedTime) as it is now; 0 when missing or before any rule call.
-float ReadSpeedGlobal(const RuleScript& rules, const char* name);
+// ShootSpeedTime) as it is now. One that is not a number, or read before any
+// rule call, takes the shipped value (600, 340, 900, 10) so that a shot never
+// stands still; the first time a global is missing one line says so.
+float ReadSpeedGlobal(RuleScript& rules, const char* name);

@@ -4,21 +4,28 @@
 #include "app/app_state.h"
 #include "app/layout_script.h"
 #include "engine/codepage.h"
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "game/level_setup.h"
 
+#include <stdexcept>
+
 namespace {
+
+constexpr const char* kInputScript = "script/input.luac";
 
 // The initial name as the game's literals hold it: code page 936 bytes.
 constexpr char kInitialNameCp936[] = "\xBA\xCC\xE1\xB0\xD6\xE9\xF6\xAB\xD0\xC7";
 
-// OK: a new game at level 1 under the typed name; an empty box only goes
-// back to the menu.
+// OK: a new game at level 1 under the typed name. An empty box goes back to
+// the menu as Cancel does: no slot stays chosen, so no save can write the
+// chosen slot over with an empty game.
 void ConfirmName(App& app) {
     NameInputScreen& screen = app.nameInput;
     app.startMenu.menuState = MenuState::Main;
     const std::string& name = screen.box->GetText();
     if (name.empty()) {
+        app.save.currentSlot = -1;
         return;
     }
     app.save.playerName = name;
@@ -52,7 +59,7 @@ void ReleaseStep(App& app, int px, int py) {
 }  // namespace
 
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds) {
-    LayoutScript layout("input", "res/input.pak", "script/input.luac");
+    LayoutScript layout("input", "res/input.pak", kInputScript);
     screen.background = layout.AnimationCopy("back");
     screen.backX = layout.Int("back_posx");
     screen.backY = layout.Int("back_posy");
@@ -60,9 +67,22 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
     screen.boxY = layout.Int("input_posy");
     LoadButton(screen.ok, layout, "ok_name", "ok", &sounds);
     LoadButton(screen.cancel, layout, "cancel_name", "cancel", &sounds);
-    screen.box = std::make_unique<TextBox>(layout.Int("font_size"), routing);
-    for (const char16_t unit : Cp936ToUtf16(kInitialNameCp936)) {
-        screen.box->InsertChar(unit);
+    // A size below 0 cannot make a font: the box takes its default size.
+    int size = layout.Int("font_size");
+    if (size < 0) {
+        Diagnose(kInputScript, Format("font_size %d is below 0; the name box uses %d", size,
+                                      kTextBoxDefaultSize));
+        size = 0;
+    }
+    try {
+        screen.box = std::make_unique<TextBox>(size, routing);
+    } catch (const std::runtime_error& error) {
+        Diagnose(kInputScript, Format("the name box cannot be made: %s", error.what()));
+    }
+    if (screen.box) {
+        for (const char16_t unit : Cp936ToUtf16(kInitialNameCp936)) {
+            screen.box->InsertChar(unit);
+        }
     }
     screen.resources = layout.TakeManager();
 }

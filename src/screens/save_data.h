@@ -1,6 +1,7 @@
 // What the game remembers between runs: the five player slots (PlayerSave)
 // and the high-score table (ScoreTable), with the current slot and the
-// current player's name. Names are code page 936 bytes, as in the files.
+// current player's name. Names are the game's ANSI text (engine/codepage.h),
+// as in the files.
 #pragma once
 
 #include <array>
@@ -9,9 +10,10 @@
 
 inline constexpr int kSlotCount = 5;
 inline constexpr int kScoreEntryCount = 10;
-// The longest name each file's field holds, in bytes.
-inline constexpr size_t kSlotNameBytes = 23;
-inline constexpr size_t kScoreNameBytes = 20;
+// The longest name each file's field holds, in bytes: room for the ten code
+// units the name box takes even when each is a four-byte character.
+inline constexpr size_t kSlotNameBytes = 40;
+inline constexpr size_t kScoreNameBytes = 40;
 
 struct SlotSave {
     int used = 0;            // 1: the slot holds a game

@@ -53,7 +53,8 @@ void GfxFont::BuildGlyph(char16_t c) {
     if (c >= kGlyphCount || glyphs_[c].texture != 0) {
         return;
     }
-    const GlyphBitmap bitmap = rasterizer_->Rasterize(c);
+    const int density = density_;
+    const GlyphBitmap bitmap = RasterizerAt(density).Rasterize(c);
     const HTEXTURE texture = hge_->Texture_Create(bitmap.blackBoxX, bitmap.blackBoxY);
     if (texture == 0) {
         return;  // left unbuilt: the next use tries again
@@ -68,13 +69,42 @@ void GfxFont::BuildGlyph(char16_t c) {
         }
         hge_->Texture_Unlock(texture);
     }
+    // Metrics in logical pixels; the ascent at the glyph's own size.
+    const float scale = 1.0f / static_cast<float>(density);
+    const int ascent = density == 1 ? ascent_ : RasterizerAt(density).Ascent();
     GlyphRecord& glyph = glyphs_[c];
     glyph.texture = texture;
-    glyph.width = static_cast<float>(bitmap.blackBoxX);
-    glyph.height = static_cast<float>(bitmap.blackBoxY);
-    glyph.left = static_cast<float>(-bitmap.originX);
-    glyph.top = static_cast<float>(bitmap.originY - ascent_);
-    glyph.cellIncrement = static_cast<float>(bitmap.cellIncX);
+    glyph.density = density;
+    glyph.width = static_cast<float>(bitmap.blackBoxX) * scale;
+    glyph.height = static_cast<float>(bitmap.blackBoxY) * scale;
+    glyph.left = static_cast<float>(-bitmap.originX) * scale;
+    glyph.top = static_cast<float>(bitmap.originY - ascent) * scale;
+    glyph.cellIncrement = static_cast<float>(bitmap.cellIncX) * scale;
+}
+
+const GlyphRasterizer& GfxFont::RasterizerAt(int density) {
+    if (density == 1) {
+        return *rasterizer_;
+    }
+    if (!denseRasterizer_) {
+        denseRasterizer_ = std::make_unique<GlyphRasterizer>(rasterizer_->Face(),
+                                                             static_cast<int>(size_) * density);
+    }
+    return *denseRasterizer_;
+}
+
+void GfxFont::FollowDensity() {
+    const int density = hge_->Gfx_GetDensity() > 1 ? 2 : 1;
+    if (density == density_) {
+        return;
+    }
+    for (GlyphRecord& glyph : glyphs_) {
+        if (glyph.texture != 0) {
+            hge_->Texture_Free(glyph.texture);
+            glyph = GlyphRecord{};
+        }
+    }
+    density_ = density;
 }
 
 GlyphRecord GfxFont::Glyph(char16_t c) const {
@@ -101,6 +131,7 @@ void GfxFont::PrintFormatted(float x, float y, const char* format, ...) {
 }
 
 void GfxFont::RenderText(float x, float y, const char16_t* text) {
+    FollowDensity();
     float penX = x;
     float penY = y;
     for (const char16_t* p = text; *p != 0; ++p) {
@@ -114,9 +145,16 @@ void GfxFont::RenderText(float x, float y, const char16_t* text) {
         if (c < kGlyphCount && glyphs_[c].texture != 0) {
             const GlyphRecord& glyph = glyphs_[c];
             sprite_->SetTexture(glyph.texture);
-            sprite_->SetTextureRect(0, 0, glyph.width, glyph.height, true);
+            const float density = static_cast<float>(glyph.density);
+            sprite_->SetTextureRect(0, 0, glyph.width * density, glyph.height * density, true);
             // The glyph's origin lands on the baseline, ascent pixels below penY.
-            sprite_->Render(penX - glyph.left, penY - glyph.top);
+            const float left = penX - glyph.left;
+            const float top = penY - glyph.top;
+            if (glyph.density == 1) {
+                sprite_->Render(left, top);
+            } else {
+                sprite_->RenderStretch(left, top, left + glyph.width, top + glyph.height);
+            }
         }
         penX += CharAdvance(c) + charSpacing_;
     }

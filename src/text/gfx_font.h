@@ -3,7 +3,9 @@
 // it is drawn or measured, into a white texture of its own; one shared sprite
 // draws every glyph, and its colour tints the text. Layout needs no glyph
 // metrics: every code unit below U+2000 advances half the size, every one
-// from U+2000 up the full size.
+// from U+2000 up the full size. While the engine draws at a pixel density of
+// 2 the glyphs are rasterised at twice the size and drawn into the same
+// logical boxes; a change of density rasterises them again as they are drawn.
 #pragma once
 
 #include "engine/hge.h"
@@ -17,8 +19,9 @@ class GlyphRasterizer;
 // One code unit's glyph; all zero until it is built.
 struct GlyphRecord {
     HTEXTURE texture = 0;  // non-zero marks the record as built
-    float width = 0;       // black box in pixels
+    float width = 0;       // black box in logical pixels
     float height = 0;
+    int density = 1;          // texture pixels per logical pixel
     float left = 0;           // minus the black box's offset right of the pen
     float top = 0;            // the black box's top above the baseline, minus the ascent
     float cellIncrement = 0;  // the face's own advance; recorded, not used for layout
@@ -72,6 +75,11 @@ public:
     int GlyphsRasterised() const { return rasterised_; }
 
 private:
+    // Frees every glyph when the engine's density is no longer the one they
+    // were rasterised at.
+    void FollowDensity();
+    const GlyphRasterizer& RasterizerAt(int density);
+
     std::vector<GlyphRecord> glyphs_;  // indexed by the code unit, 0x0000 to 0xFFFE
     int ascent_ = 0;
     float size_ = 0;
@@ -81,4 +89,6 @@ private:
     HGE* hge_ = nullptr;
     std::unique_ptr<hgeSprite> sprite_;
     std::unique_ptr<GlyphRasterizer> rasterizer_;
+    std::unique_ptr<GlyphRasterizer> denseRasterizer_;  // at twice the size, made when first needed
+    int density_ = 1;                                   // the density of the built glyphs
 };

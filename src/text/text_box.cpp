@@ -165,25 +165,14 @@ void TextBox::Update(float dt) {
 }
 
 void TextBox::PlaceCaretAtPointer(float px) {
-    const float left = frameX;
+    // Positions count from where the text is drawn, scrolled or not.
+    const float left = frameX - scroll;
     const float textWidth = static_cast<float>(font->MeasureText(text.c_str()).width);
     float advance = font->CharAdvance(text.empty() ? u'\0' : text[0]);
     if (px >= left + textWidth) {
         caret = Length();
     } else {
-        const float prefix = static_cast<float>(
-            font->MeasureText(text.substr(0, std::clamp(caret, 0, Length())).c_str()).width);
         caret = 0;
-        if (prefix > width) {
-            // The text is scrolled: skip the code units hidden left of the box.
-            const float scroll = prefix - width;
-            float sum = 0;
-            while (sum < scroll && caret < Length()) {
-                advance = font->CharAdvance(text[static_cast<size_t>(caret)]);
-                sum += advance;
-                ++caret;
-            }
-        }
         float distance = 0;
         while (caret < Length() && px > left + distance + advance / 2) {
             advance = font->CharAdvance(text[static_cast<size_t>(caret)]);
@@ -205,34 +194,35 @@ void TextBox::ExtendSelection(float px) {
     const auto unitAt = [this](int index) {
         return index >= 0 && index < Length() ? text[static_cast<size_t>(index)] : u'\0';
     };
-    // Where the text starts, scrolled left when the part before a point is
-    // wider than the box.
-    const auto textStart = [this](float prefix) {
-        return prefix > width ? frameX - (prefix - width) : frameX;
-    };
+    // Where the text starts as it was last drawn.
+    const float textStart = frameX - scroll;
 
     anchor = std::clamp(anchor, 0, Length());
     const float anchorWidth = prefixWidth(anchor);
-    x1 = anchorWidth + textStart(anchorWidth) - 1;
+    x1 = anchorWidth + textStart - 1;
     if (x2 == 0) {
         x2 = x1;
     }
     end = std::clamp(end, 0, Length());
-    if (px > x2) {
+    // The highlight's edge is drawn one pixel left of the boundary; the
+    // pointer is measured from the boundary itself, as a click places the
+    // caret, so that a click never selects.
+    const float boundary = x2 + 1;
+    if (px > boundary) {
         const float w = font->CharAdvance(unitAt(end + 1));
-        if (px > x2 + w / 2 && end < Length()) {
+        if (px > boundary + w / 2 && end < Length()) {
             ++end;
             ++caret;
         }
-    } else if (px < x2) {
+    } else if (px < boundary) {
         const float w = font->CharAdvance(unitAt(end > 0 ? end - 1 : 0));
-        if (px < x2 - w / 2 && end > 0) {
+        if (px < boundary - w / 2 && end > 0) {
             --end;
             --caret;
         }
     }
     const float endWidth = prefixWidth(end);
-    x2 = endWidth + textStart(endWidth) - 1;
+    x2 = endWidth + textStart - 1;
     y1 = frameY;
     y2 = frameY + frameH;
 }
@@ -258,15 +248,14 @@ void TextBox::Render(float x, float y) {
             font->MeasureText(shown.substr(0, static_cast<size_t>(count)).c_str()).width);
     };
     const int shownCaret = caretIndex + (composing ? static_cast<int>(composition.size()) : 0);
-    float textX = x;
-    float caretX = x;
-    if (shownCaret > 0) {
-        const float prefix = prefixWidth(shownCaret);
-        if (prefix > width) {
-            textX = x - (prefix - width);
-        }
-        caretX = textX + prefix;
-    }
+    // The text scrolls only as far as it must to keep the caret inside the
+    // box, and never leaves room on the right while some is hidden on the left.
+    const float prefix = shownCaret > 0 ? prefixWidth(shownCaret) : 0.0f;
+    const float textWidth = static_cast<float>(font->MeasureText(shown.c_str()).width);
+    scroll = std::min(scroll, std::max(0.0f, textWidth - width));
+    scroll = std::clamp(scroll, std::max(0.0f, prefix - width), prefix);
+    const float textX = x - scroll;
+    const float caretX = textX + prefix;
     const float composeX = composing ? textX + prefixWidth(caretIndex) : caretX;
 
     hge->Gfx_SetClipping(static_cast<int>(frameX), static_cast<int>(frameY),

@@ -92,6 +92,10 @@ struct TextBox {
     int end = 0;
     float x2 = 0, y2 = 0;
     float blinkTimer = 0;  // seconds, 0 to below 1; the caret shows from 0.5
+    // Pixels of text hidden left of the box at the last draw: the text
+    // scrolls to keep the caret inside, and a click counts from where the
+    // text was drawn.
+    float scroll = 0;
     // The area one pixel around the text area at the last draw.
     float frameX = 0, frameY = 0, frameW = kTextBoxWidth, frameH = 0;
 };

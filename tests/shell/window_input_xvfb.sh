@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under Xvfb driven by xdotool as a player would: a quick
 # click (press and release at once) on Start opens the save slots every time
-# in 20 tries, and a quick tap of Space in play fires every time.
+# in 20 tries, a quick tap of Space in play fires every time, and F11 toggles
+# fullscreen.
 set -euo pipefail
 game_dir="$1"
 work="$(mktemp -d)"
@@ -167,6 +168,29 @@ for try in $(seq 8); do
 done
 echo "quick taps of Space: $fired of 8 fired"
 [[ "$fired" -eq 8 ]] || fail "a quick tap of Space was lost"
+
+# F11 makes the window fill the screen, and F11 again puts it back.
+win_id="$(xdotool search --name '^Bubblehive$' | head -n 1)"
+size_of_window() {
+    xwininfo -id "$win_id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x "," y " " w "x" h}'
+}
+wait_for_size() {  # EXPECTED
+    local now=""
+    for _ in $(seq 50); do
+        now="$(size_of_window)"
+        [[ "$now" == "$1" ]] && return 0
+        sleep 0.2
+    done
+    echo "the window is at $now, not $1"
+    return 1
+}
+at 400 300
+xdotool key F11
+wait_for_size "0,0 1024x768" || fail "F11 did not make the window fill the screen"
+xdotool key F11
+wait_for_size "${win_x},${win_y} 800x600" || fail "F11 again did not restore the window"
+echo "F11: fullscreen at 1024x768 and back to 800x600"
 
 kill -TERM "$game_pid"
 status=0

@@ -4,7 +4,7 @@
 
 namespace artgen {
 
-void DrawBoardArt(const std::string& dir) {
+void DrawBoardArt(const ArtDir& dir) {
     game::DrawBlocks(dir);
     game::DrawProps(dir);
     game::DrawShooter(dir);

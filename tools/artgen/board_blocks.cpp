@@ -21,8 +21,8 @@ constexpr int kBombFrames = 12;
 
 // Normal: still most of the time; a glint crosses the bubble in the last
 // third of the loop, with a twinkle on the highlight at its peak.
-void DrawNormal(const std::string& dir) {
-    FrameSheet sheet(kFrame, kFrame, 7 * kNormalFrames, kNormalFrames);
+void DrawNormal(const ArtDir& dir) {
+    FrameSheet sheet(kFrame, kFrame, 7 * kNormalFrames, kNormalFrames, dir.scale);
     for (int colour = 1; colour <= 7; ++colour) {
         for (int i = 0; i < kNormalFrames; ++i) {
             cairo_t* cr = sheet.Begin((colour - 1) * kNormalFrames + i);
@@ -40,8 +40,8 @@ void DrawNormal(const std::string& dir) {
 }
 
 // Hit: squashed by the impact, then a decaying jelly wobble back to round.
-void DrawHit(const std::string& dir) {
-    FrameSheet sheet(kFrame, kFrame, 7 * kHitFrames, kHitFrames);
+void DrawHit(const ArtDir& dir) {
+    FrameSheet sheet(kFrame, kFrame, 7 * kHitFrames, kHitFrames, dir.scale);
     for (int colour = 1; colour <= 7; ++colour) {
         for (int i = 0; i < kHitFrames; ++i) {
             cairo_t* cr = sheet.Begin((colour - 1) * kHitFrames + i);
@@ -75,8 +75,8 @@ void Droplet(cairo_t* cr, double x, double y, double r, const Rgba& body, double
 
 // Remove: the bubble swells and brightens, bursts into a ring of light and
 // flying droplets, and everything fades.
-void DrawRemove(const std::string& dir) {
-    FrameSheet sheet(kPopFrame, kPopFrame, 7 * kPopFrames, kPopFrames);
+void DrawRemove(const ArtDir& dir) {
+    FrameSheet sheet(kPopFrame, kPopFrame, 7 * kPopFrames, kPopFrames, dir.scale);
     const double c = kPopFrame / 2.0;
     for (int colour = 1; colour <= 7; ++colour) {
         const Rgba body = BlockColourOf(colour).body;
@@ -156,8 +156,8 @@ void FireballPath(cairo_t* cr, double cx, double cy, double r, Noise& n) {
 
 // The bomb: its first frame is the still bomb (the picture of a bomb shot),
 // then it glows, flashes and bursts into a fireball with smoke and sparks.
-void DrawBombBurst(const std::string& dir) {
-    FrameSheet sheet(kBombFrame, kBombFrame, kBombFrames, 6);
+void DrawBombBurst(const ArtDir& dir) {
+    FrameSheet sheet(kBombFrame, kBombFrame, kBombFrames, 6, dir.scale);
     const double c = kBombFrame / 2.0;
     for (int i = 0; i < kBombFrames; ++i) {
         cairo_t* cr = sheet.Begin(i);
@@ -224,7 +224,7 @@ void DrawBombBurst(const std::string& dir) {
 
 }  // namespace
 
-void DrawBlocks(const std::string& dir) {
+void DrawBlocks(const ArtDir& dir) {
     DrawNormal(dir);
     DrawHit(dir);
     DrawRemove(dir);

@@ -242,8 +242,8 @@ void DrawLadybugs(Canvas& canvas) {
 
 }  // namespace
 
-void DrawAnimals(const std::string& dir) {
-    Canvas canvas(kTextureW, kBeeH + kSmallBeeH + kFlyH + kBugH);
+void DrawAnimals(const ArtDir& dir) {
+    Canvas canvas(kTextureW, kBeeH + kSmallBeeH + kFlyH + kBugH, dir.scale);
     DrawBees(canvas);
     DrawButterflies(canvas);
     DrawLadybugs(canvas);

@@ -387,8 +387,8 @@ void ButtonSlot(cairo_t* cr, double x, double y) {
 
 }  // namespace
 
-void DrawGameBackground(const std::string& dir) {
-    Canvas canvas(kWidth, kHeight);
+void DrawGameBackground(const ArtDir& dir) {
+    Canvas canvas(kWidth, kHeight, dir.scale);
     cairo_t* cr = canvas.cr();
     Wall(cr);
     Field(cr);

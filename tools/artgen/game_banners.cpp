@@ -114,8 +114,8 @@ void Sparkles(cairo_t* cr, double cx, double cy, double t) {
     }
 }
 
-void DrawBanner(const std::string& dir, const BannerLook& look) {
-    FrameSheet sheet(kBannerW, kBannerH, kFrames, kCols);
+void DrawBanner(const ArtDir& dir, const BannerLook& look) {
+    FrameSheet sheet(kBannerW, kBannerH, kFrames, kCols, dir.scale);
     for (int i = 0; i < kFrames; ++i) {
         cairo_t* cr = sheet.Begin(i);
         double cx = kBannerW / 2.0, cy = kBannerH / 2.0;
@@ -159,7 +159,7 @@ void DrawBanner(const std::string& dir, const BannerLook& look) {
 
 }  // namespace
 
-void DrawBanners(const std::string& dir) {
+void DrawBanners(const ArtDir& dir) {
     DrawBanner(dir, {"banner_ready", "Ready?", Hex(0xFFE38A), Hex(0xF0A818), Hex(0xB9770E), kBrown,
                      Hex(0xFFF3C4), false, false});
     DrawBanner(dir, {"banner_pass", "Level passed!", Hex(0x7FF0DF), Hex(0x1FA593), Hex(0xFFD75A),

@@ -41,8 +41,8 @@ void HoneyCell(cairo_t* cr, double cx, double cy, double r, double fill, double 
 
 }  // namespace
 
-void DrawCeiling(const std::string& dir) {
-    Canvas canvas(kWidth, kHeight);
+void DrawCeiling(const ArtDir& dir) {
+    Canvas canvas(kWidth, kHeight, dir.scale);
     cairo_t* cr = canvas.cr();
     const double rimTop = kHeight - kRim - 8;
 

@@ -43,10 +43,10 @@ void Digit(cairo_t* cr, int d, double x, double y, double w, double h) {
     cairo_pattern_destroy(letters);
 }
 
-void DrawDigits(const std::string& dir) {
+void DrawDigits(const ArtDir& dir) {
     // Row 0: the HUD digits; row 1: the big digits. Each row is one
     // ten-frame animation starting at the left edge.
-    Canvas canvas(10 * kBigDigitW, kDigitH + kBigDigitH);
+    Canvas canvas(10 * kBigDigitW, kDigitH + kBigDigitH, dir.scale);
     cairo_t* cr = canvas.cr();
     for (int d = 0; d < 10; ++d) {
         Digit(cr, d, d * kDigitW, 0, kDigitW, kDigitH);
@@ -55,8 +55,8 @@ void DrawDigits(const std::string& dir) {
     canvas.Save(dir, "gameback_digits");
 }
 
-void DrawPause(const std::string& dir) {
-    Canvas canvas(kPauseW, kPauseH);
+void DrawPause(const ArtDir& dir) {
+    Canvas canvas(kPauseW, kPauseH, dir.scale);
     cairo_t* cr = canvas.cr();
     const double pad = 6, w = kPauseW - 2 * pad, h = kPauseH - 2 * pad;
     RoundedRect(cr, pad + 2, pad + 4, w, h, 22);
@@ -101,7 +101,7 @@ void DrawPause(const std::string& dir) {
 
 }  // namespace
 
-void DrawHud(const std::string& dir) {
+void DrawHud(const ArtDir& dir) {
     DrawDigits(dir);
     DrawPause(dir);
 }

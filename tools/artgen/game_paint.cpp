@@ -13,11 +13,11 @@ double Noise::Next() {
     return (state & 0xFFFFFF) / 16777216.0;
 }
 
-FrameSheet::FrameSheet(int frameW, int frameH, int frames, int cols)
+FrameSheet::FrameSheet(int frameW, int frameH, int frames, int cols, int scale)
     : frameW_(frameW),
       frameH_(frameH),
       cols_(cols),
-      canvas_(frameW * cols, frameH * ((frames + cols - 1) / cols)) {}
+      canvas_(frameW * cols, frameH * ((frames + cols - 1) / cols), scale) {}
 
 cairo_t* FrameSheet::Begin(int i) {
     cairo_t* cr = canvas_.cr();

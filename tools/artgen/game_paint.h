@@ -27,7 +27,7 @@ struct Noise {
 // an animation of the resource scripts reads them.
 class FrameSheet {
 public:
-    FrameSheet(int frameW, int frameH, int frames, int cols);
+    FrameSheet(int frameW, int frameH, int frames, int cols, int scale);
     // Moves the origin to frame i's top-left corner and clips to the frame;
     // every Begin is paired with an End.
     cairo_t* Begin(int i);

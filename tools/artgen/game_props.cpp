@@ -231,9 +231,9 @@ void ArmedBomb(cairo_t* cr, double cx, double cy) {
 
 }  // namespace
 
-void DrawProps(const std::string& dir) {
+void DrawProps(const ArtDir& dir) {
     // One row of six badges in the order of the prop kinds, the armed bomb below.
-    Canvas canvas(6 * kIcon, kIcon + kArmed);
+    Canvas canvas(6 * kIcon, kIcon + kArmed, dir.scale);
     cairo_t* cr = canvas.cr();
     void (*icons[6])(cairo_t*, double, double) = {Fast, Slow, Aim, Bomb, Infection, Star};
     for (int k = 0; k < 6; ++k) {

@@ -44,8 +44,8 @@ void Wing(cairo_t* cr, double x, double y, double dir) {
     cairo_restore(cr);
 }
 
-void DrawLauncher(const std::string& dir) {
-    Canvas canvas(kLauncherW, kLauncherH);
+void DrawLauncher(const ArtDir& dir) {
+    Canvas canvas(kLauncherW, kLauncherH, dir.scale);
     cairo_t* cr = canvas.cr();
     const double cx = kPivotX, cy = kPivotY;
 
@@ -143,8 +143,8 @@ void DrawLauncher(const std::string& dir) {
     canvas.Save(dir, "shoot_launcher");
 }
 
-void DrawAimLine(const std::string& dir) {
-    Canvas canvas(kAimW, kAimH);
+void DrawAimLine(const ArtDir& dir) {
+    Canvas canvas(kAimW, kAimH, dir.scale);
     cairo_t* cr = canvas.cr();
     const double cx = kAimW / 2.0;
     // Dots from just above the stinger's point, fading with distance.
@@ -167,7 +167,7 @@ void DrawAimLine(const std::string& dir) {
 
 }  // namespace
 
-void DrawShooter(const std::string& dir) {
+void DrawShooter(const ArtDir& dir) {
     DrawLauncher(dir);
     DrawAimLine(dir);
 }

@@ -6,7 +6,7 @@
 
 namespace artgen {
 
-void DrawMenuArt(const std::string& dir) {
+void DrawMenuArt(const ArtDir& dir) {
     DrawLogoScreen(dir);
     DrawStartScreen(dir);
     DrawInputScreen(dir);

@@ -11,9 +11,9 @@ namespace artgen {
 using namespace menu_colors;
 namespace layout = menu_layout::gamemenu;
 
-void DrawGameMenuScreen(const std::string& dir) {
+void DrawGameMenuScreen(const ArtDir& dir) {
     {
-        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH);
+        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH, dir.scale);
         cairo_t* cr = canvas.cr();
         Veil(cr, canvas.width(), canvas.height(), 0.45);
         Panel(cr, layout::kPanelX, layout::kPanelY, layout::kPanelW, layout::kPanelH, "Paused");
@@ -31,7 +31,7 @@ void DrawGameMenuScreen(const std::string& dir) {
                                  {"Settings", Symbol::Gear, ButtonTint::Gold},
                                  {"Main menu", Symbol::Home, ButtonTint::Rose}};
         const int w = layout::kButtonW, h = layout::kButtonH;
-        Canvas canvas(3 * w, 4 * h + layout::kHudH);
+        Canvas canvas(3 * w, 4 * h + layout::kHudH, dir.scale);
         for (int i = 0; i < 4; ++i) {
             ButtonStyle style;
             style.tint = entries[i].tint;

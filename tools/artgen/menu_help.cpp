@@ -24,14 +24,16 @@ namespace {
 constexpr int kBubbleFrame = 40;
 constexpr int kPropFrame = 28;
 
-cairo_surface_t* LoadBoardTexture(const std::string& dir, const std::string& name) {
-    std::string path = dir + "/" + name + ".png";
+cairo_surface_t* LoadBoardTexture(const ArtDir& dir, const std::string& name) {
+    const std::string path = TexturePath(dir, name);
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "artgen: the help picture needs %s, drawn with the game art\n",
                      path.c_str());
         std::exit(1);
     }
+    // Painted in logical units like everything else on the canvas.
+    cairo_surface_set_device_scale(s, dir.scale, dir.scale);
     return s;
 }
 
@@ -238,11 +240,11 @@ void Props(cairo_t* cr, cairo_surface_t* bubbles, cairo_surface_t* icons, double
 
 }  // namespace
 
-void DrawHelpScreen(const std::string& dir) {
+void DrawHelpScreen(const ArtDir& dir) {
     cairo_surface_t* bubbles = LoadBoardTexture(dir, "block_normal");
     cairo_surface_t* icons = LoadBoardTexture(dir, "props_icons");
     {
-        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH);
+        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH, dir.scale);
         cairo_t* cr = canvas.cr();
         Veil(cr, canvas.width(), canvas.height(), 0.55);
         Panel(cr, layout::kPanelX, layout::kPanelY, layout::kPanelW, layout::kPanelH,
@@ -276,7 +278,7 @@ void DrawHelpScreen(const std::string& dir) {
     cairo_surface_destroy(icons);
     {
         namespace hud = menu_layout::gamemenu;
-        Canvas canvas(3 * hud::kHudW, hud::kHudH);
+        Canvas canvas(3 * hud::kHudW, hud::kHudH, dir.scale);
         ButtonStyle style;
         style.tint = ButtonTint::Teal;
         style.labelSize = 20;

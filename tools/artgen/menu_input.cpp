@@ -11,9 +11,9 @@ namespace artgen {
 using namespace menu_colors;
 namespace layout = menu_layout::input;
 
-void DrawInputScreen(const std::string& dir) {
+void DrawInputScreen(const ArtDir& dir) {
     {
-        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH);
+        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH, dir.scale);
         cairo_t* cr = canvas.cr();
         Veil(cr, canvas.width(), canvas.height(), 0.5);
         Panel(cr, layout::kPanelX, layout::kPanelY, layout::kPanelW, layout::kPanelH,
@@ -39,7 +39,7 @@ void DrawInputScreen(const std::string& dir) {
         canvas.Save(dir, "input_back");
     }
     {
-        Canvas canvas(3 * layout::kButtonW, 2 * layout::kButtonH);
+        Canvas canvas(3 * layout::kButtonW, 2 * layout::kButtonH, dir.scale);
         ButtonStyle ok;
         ok.labelSize = 21;
         ok.icon = SymbolIcon(Symbol::Check, 18);

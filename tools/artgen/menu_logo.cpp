@@ -9,9 +9,9 @@ namespace artgen {
 using namespace menu_colors;
 namespace layout = menu_layout::logo;
 
-void DrawLogoScreen(const std::string& dir) {
+void DrawLogoScreen(const ArtDir& dir) {
     {
-        Canvas canvas(layout::kW, layout::kH);
+        Canvas canvas(layout::kW, layout::kH, dir.scale);
         cairo_t* cr = canvas.cr();
         double cx = layout::kW / 2.0;
         Emblem(cr, cx + 8, 150, 78);
@@ -30,10 +30,10 @@ void DrawLogoScreen(const std::string& dir) {
     DrawAppIcon(dir, "icon", 64);
 }
 
-void DrawAppIcon(const std::string& dir, const std::string& name, int size) {
+void DrawAppIcon(const ArtDir& dir, const std::string& name, int size) {
     // The emblem alone, filling the square; drawn on a 64-unit grid and
     // scaled, so every size is the same picture.
-    Canvas canvas(size, size);
+    Canvas canvas(size, size, dir.scale);
     cairo_scale(canvas.cr(), size / 64.0, size / 64.0);
     Emblem(canvas.cr(), 35.5, 29.5, 21.5, false);
     canvas.Save(dir, name);

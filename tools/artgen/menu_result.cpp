@@ -44,9 +44,9 @@ void GoldStar(cairo_t* cr, double cx, double cy, double r, double tilt) {
     cairo_pattern_destroy(g);
 }
 
-void Picture(const std::string& dir, const std::string& name, const std::string& title,
+void Picture(const ArtDir& dir, const std::string& name, const std::string& title,
              const std::string& cheer, bool passed) {
-    Canvas canvas(layout::kTexW, layout::kTexH);
+    Canvas canvas(layout::kTexW, layout::kTexH, dir.scale);
     cairo_t* cr = canvas.cr();
     const double px = layout::kPanelDx, py = layout::kPanelDy;
     Panel(cr, px, py, layout::kPanelW, layout::kPanelH, title);
@@ -86,9 +86,9 @@ void Picture(const std::string& dir, const std::string& name, const std::string&
     canvas.Save(dir, name);
 }
 
-void Button(const std::string& dir, const std::string& name, const std::string& label,
-            Symbol symbol, ButtonTint tint) {
-    Canvas canvas(3 * layout::kButtonW, layout::kButtonH);
+void Button(const ArtDir& dir, const std::string& name, const std::string& label, Symbol symbol,
+            ButtonTint tint) {
+    Canvas canvas(3 * layout::kButtonW, layout::kButtonH, dir.scale);
     ButtonStyle style;
     style.tint = tint;
     style.labelSize = 23;
@@ -99,7 +99,7 @@ void Button(const std::string& dir, const std::string& name, const std::string& 
 
 }  // namespace
 
-void DrawResultScreens(const std::string& dir) {
+void DrawResultScreens(const ArtDir& dir) {
     Picture(dir, "pass_back", "Level passed!", "Great job, busy bee!", true);
     Button(dir, "pass_button", "Next level", Symbol::Next, ButtonTint::Gold);
     Picture(dir, "fail_back", "Level failed", "The hive got too low...", false);

@@ -103,9 +103,9 @@ void Knob(cairo_t* cr, double x, double y, ButtonLook look) {
 
 }  // namespace
 
-void DrawSettingsScreen(const std::string& dir) {
+void DrawSettingsScreen(const ArtDir& dir) {
     {
-        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH);
+        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH, dir.scale);
         cairo_t* cr = canvas.cr();
         Veil(cr, canvas.width(), canvas.height(), 0.5);
         Panel(cr, layout::kPanelX, layout::kPanelY, layout::kPanelW, layout::kPanelH, "Settings");
@@ -115,7 +115,7 @@ void DrawSettingsScreen(const std::string& dir) {
     }
     {
         // Row 0: OK; row 1: the knob's three looks.
-        Canvas canvas(3 * layout::kButtonW, layout::kButtonH + layout::kKnobH);
+        Canvas canvas(3 * layout::kButtonW, layout::kButtonH + layout::kKnobH, dir.scale);
         ButtonStyle ok;
         ok.labelSize = 21;
         ok.icon = SymbolIcon(Symbol::Check, 18);

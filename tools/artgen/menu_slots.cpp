@@ -38,9 +38,9 @@ void SlotRow(cairo_t* cr, int index) {
 
 }  // namespace
 
-void DrawSlotsScreen(const std::string& dir) {
+void DrawSlotsScreen(const ArtDir& dir) {
     {
-        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH);
+        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH, dir.scale);
         cairo_t* cr = canvas.cr();
         Veil(cr, canvas.width(), canvas.height(), 0.5);
         Panel(cr, layout::kPanelX, layout::kPanelY, layout::kPanelW, layout::kPanelH,
@@ -57,7 +57,7 @@ void DrawSlotsScreen(const std::string& dir) {
     }
     {
         const int w = layout::kSmallButtonW, h = layout::kSmallButtonH;
-        Canvas canvas(3 * layout::kCancelW, 2 * h + layout::kCancelH);
+        Canvas canvas(3 * layout::kCancelW, 2 * h + layout::kCancelH, dir.scale);
         ButtonStyle fresh;
         fresh.labelSize = 17;
         fresh.icon = SymbolIcon(Symbol::Plus, 13);

@@ -191,8 +191,8 @@ void ButtonPlate(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void DrawBackground(const std::string& dir) {
-    Canvas canvas(kW, kH);
+void DrawBackground(const ArtDir& dir) {
+    Canvas canvas(kW, kH, dir.scale);
     cairo_t* cr = canvas.cr();
     Sky(cr);
     Stars(cr);
@@ -214,7 +214,7 @@ void DrawBackground(const std::string& dir) {
     canvas.Save(dir, "start_back");
 }
 
-void DrawButtons(const std::string& dir) {
+void DrawButtons(const ArtDir& dir) {
     struct Entry {
         const char* label;
         Symbol symbol;
@@ -227,7 +227,7 @@ void DrawButtons(const std::string& dir) {
                              {"More games", Symbol::Globe, ButtonTint::Teal},
                              {"Exit", Symbol::Power, ButtonTint::Rose}};
     const int w = layout::kButtonW, h = layout::kButtonH;
-    Canvas canvas(3 * w, 5 * h);
+    Canvas canvas(3 * w, 5 * h, dir.scale);
     for (int i = 0; i < 5; ++i) {
         ButtonStyle style;
         style.tint = entries[i].tint;
@@ -240,7 +240,7 @@ void DrawButtons(const std::string& dir) {
 
 }  // namespace
 
-void DrawStartScreen(const std::string& dir) {
+void DrawStartScreen(const ArtDir& dir) {
     DrawBackground(dir);
     DrawButtons(dir);
 }

@@ -48,9 +48,9 @@ void Medal(cairo_t* cr, double cx, double cy, double r, unsigned color, int plac
 
 }  // namespace
 
-void DrawTopScreen(const std::string& dir) {
+void DrawTopScreen(const ArtDir& dir) {
     {
-        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH);
+        Canvas canvas(menu_layout::kScreenW, menu_layout::kScreenH, dir.scale);
         cairo_t* cr = canvas.cr();
         Veil(cr, canvas.width(), canvas.height(), 0.5);
         Panel(cr, layout::kPanelX, layout::kPanelY, layout::kPanelW, layout::kPanelH,
@@ -99,7 +99,7 @@ void DrawTopScreen(const std::string& dir) {
         canvas.Save(dir, "top_back");
     }
     {
-        Canvas canvas(3 * layout::kButtonW, layout::kButtonH);
+        Canvas canvas(3 * layout::kButtonW, layout::kButtonH, dir.scale);
         ButtonStyle ok;
         ok.labelSize = 21;
         ok.icon = SymbolIcon(Symbol::Check, 18);

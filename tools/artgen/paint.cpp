@@ -12,8 +12,7 @@
 namespace artgen {
 
 Rgba Hex(unsigned rgb, double alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
 Rgba Mix(const Rgba& a, const Rgba& b, double t) {
@@ -31,8 +30,9 @@ Rgba Darker(const Rgba& c, double amount) {
     return Mix(c, black, amount);
 }
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+Canvas::Canvas(int width, int height, int scale) : width_(width), height_(height) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+    cairo_surface_set_device_scale(surface_, scale, scale);
     cr_ = cairo_create(surface_);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
 }
@@ -42,16 +42,23 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-void Canvas::Save(const std::string& dir, const std::string& name) {
+void Canvas::Save(const ArtDir& dir, const std::string& name) {
     cairo_surface_flush(surface_);
-    std::string path = dir + "/" + name + ".png";
+    const std::string path = TexturePath(dir, name);
     if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
         std::exit(1);
     }
 }
 
-void SetColor(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+std::string TexturePath(const ArtDir& dir, const std::string& name) {
+    return dir.path + "/" + name + (dir.scale == 1 ? "" : "@" + std::to_string(dir.scale) + "x") +
+           ".png";
+}
+
+void SetColor(cairo_t* cr, const Rgba& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     radius = std::min(radius, std::min(w, h) / 2);
@@ -69,7 +76,8 @@ namespace {
 cairo_font_face_t* FaceFor(const std::string& pattern) {
     static std::map<std::string, cairo_font_face_t*> faces;
     auto it = faces.find(pattern);
-    if (it != faces.end()) return it->second;
+    if (it != faces.end())
+        return it->second;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);

@@ -30,10 +30,20 @@ inline const Rgba kTeal = Hex(0x39C6B5);
 inline const Rgba kRose = Hex(0xF0597A);
 }  // namespace palette
 
-// An ARGB32 image being drawn.
+// Where the generator writes its textures, and the pixel density it draws
+// them at: at scale 2 every texture has twice the pixels each way, drawn from
+// the same vectors in the same logical coordinates, and is saved as
+// NAME@2x.png.
+struct ArtDir {
+    std::string path;
+    int scale = 1;
+};
+
+// An ARGB32 image being drawn. Its width and height are logical: the surface
+// holds scale times the pixels each way and cairo draws in logical units.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, int scale = 1);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -42,14 +52,18 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Writes dir/name.png; exits the generator with a message on failure.
-    void Save(const std::string& dir, const std::string& name);
+    // Writes dir/name.png (name@2x.png at scale 2); exits the generator
+    // with a message on failure.
+    void Save(const ArtDir& dir, const std::string& name);
 
 private:
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
+
+// The file a texture of that name is saved in at the folder's scale.
+std::string TexturePath(const ArtDir& dir, const std::string& name);
 
 void SetColor(cairo_t* cr, const Rgba& c);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);

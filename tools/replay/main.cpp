@@ -2,9 +2,11 @@
 // input commands, and writes pictures and state dumps of chosen frames.
 //
 //   bubblehive-replay [--game-dir DIR] [--save-dir DIR] [--fps N] [--frames N]
-//                     [--seconds S] [--autoplay] SCRIPT
+//                     [--seconds S] [--window WxH] [--autoplay] SCRIPT
 //   bubblehive-replay --help | --version
 //
+// --window draws the game as a window of that size shows it (scaled, with
+// the textures at the matching density), and pictures are taken at that size.
 // With --autoplay the game plays by itself and SCRIPT may be left out.
 #include "replay_script.h"
 #include "runner.h"
@@ -15,13 +17,14 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: bubblehive-replay [--game-dir DIR] [--save-dir DIR] [--fps N] [--frames N]\n"
-    "                         [--seconds S] [--autoplay] SCRIPT\n"
+    "                         [--seconds S] [--window WxH] [--autoplay] SCRIPT\n"
     "       bubblehive-replay --help | --version\n"
     "Runs the game without a window from a script of input commands and writes\n"
     "the pictures and state dumps it asks for (SCRIPT is optional with --autoplay).\n"
@@ -30,6 +33,7 @@ constexpr const char* kUsage =
     "  --fps N          frames per second instead of the configured rate\n"
     "  --frames N       stop after N frames\n"
     "  --seconds S      stop after S seconds of wall-clock time\n"
+    "  --window WxH     draw the game as a window of that size shows it\n"
     "  --autoplay       the game plays by itself\n"
     "See bubblehive-replay(6).\n";
 
@@ -41,6 +45,18 @@ bool ParsePositive(std::string_view text, int& value) {
 bool ParseSeconds(std::string_view text, double& value) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && ptr == text.data() + text.size() && value > 0.0 && value < 1e9;
+}
+
+// "1600x1200": both sides whole numbers from 1 to 16384.
+bool ParseWindowSize(std::string_view text, std::pair<int, int>& size) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view w = text.substr(0, x);
+    const std::string_view h = text.substr(x + 1);
+    return !w.empty() && !h.empty() && ParsePositive(w, size.first) &&
+           ParsePositive(h, size.second) && size.first <= 16384 && size.second <= 16384;
 }
 
 int Usage(const std::string& message) {
@@ -81,6 +97,13 @@ int main(int argc, char** argv) {
             }
             ++i;
             options.seconds = value;
+        } else if (arg == "--window") {
+            std::pair<int, int> size;
+            if (!hasValue || !ParseWindowSize(argv[i + 1], size)) {
+                return Usage("--window needs a size such as 1600x1200");
+            }
+            ++i;
+            options.window = size;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg.starts_with("-") && arg != "-") {

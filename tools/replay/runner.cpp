@@ -83,6 +83,9 @@ int RunReplay(const ReplayScript& script, const ReplayOptions& options) {
     if (options.fps) {
         offscreen.SetFps(*options.fps);
     }
+    if (options.window) {
+        offscreen.SetWindowSize(options.window->first, options.window->second);
+    }
     // The engine reference lives in the context only while the game runs.
     HGE* hge = hgeCreate(HGE_VERSION);
     ReplayContext context{*app, *hge, offscreen};

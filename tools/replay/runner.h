@@ -6,13 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 struct ReplayOptions {
     std::string gameDir;        // empty: the folder of the running program
     std::string saveDir;        // empty: a fresh temporary folder, removed afterwards
     std::optional<int> fps;     // replaces the configured frame rate
     std::optional<int> frames;  // frames to run; empty: up to the script's last frame
-    bool autoplay = false;      // the autoplay plays along (autoplay.h)
+    // The size of the window the picture is shown in (pictures are taken at
+    // that size); empty: the game's own 800x600.
+    std::optional<std::pair<int, int>> window;
+    bool autoplay = false;  // the autoplay plays along (autoplay.h)
     // Wall-clock seconds after which the run ends; with autoplay and no frame
     // count it runs for this long.
     std::optional<double> seconds;

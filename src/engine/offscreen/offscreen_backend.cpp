@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,8 +36,12 @@ bool OffscreenBackend::Open(const BackendConfig& config, std::string& error) {
                 std::to_string(config.height);
         return false;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    const auto [width, height] = windowSize_.value_or(std::pair{config.width, config.height});
+    if (width <= 0 || height <= 0) {
+        error = "invalid window size " + std::to_string(width) + "x" + std::to_string(height);
+        return false;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
         error = std::string("cannot create the offscreen surface: ") + SDL_GetError();
         return false;
@@ -49,6 +54,11 @@ bool OffscreenBackend::Open(const BackendConfig& config, std::string& error) {
         Close();
         return false;
     }
+    // A window of another size shows the picture scaled, as the window
+    // backend's does; the scripted mouse stays in logical pixels.
+    SDL_RenderSetLogicalSize(renderer_, config.width, config.height);
+    density_ = DensityForScale(std::min(static_cast<float>(width) / config.width,
+                                        static_cast<float>(height) / config.height));
     const int fps = fpsOverride_.value_or(config.fps);
     frameDelta_ = 1.0f / static_cast<float>(fps > 0 ? fps : 60);
     frame_ = 0;

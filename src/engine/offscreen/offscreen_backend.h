@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class OffscreenBackend : public Backend {
@@ -26,6 +27,11 @@ public:
 
     // Replaces the configured frame rate; takes effect at Open.
     void SetFps(int fps) { fpsOverride_ = fps; }
+    // Draws the picture into a surface of that size, as a window of that
+    // size would show it: scaled with the aspect kept, centred, and with
+    // textures at the matching pixel density. Takes effect at Open; without
+    // it the surface has the picture's own size.
+    void SetWindowSize(int width, int height) { windowSize_ = {width, height}; }
     void SetBeforeFrame(BeforeFrame hook) { beforeFrame_ = std::move(hook); }
     void SetAfterFrame(AfterFrame hook) { afterFrame_ = std::move(hook); }
 
@@ -61,6 +67,7 @@ public:
     bool Open(const BackendConfig& config, std::string& error) override;
     void Close() override;
     SDL_Renderer* Renderer() override { return renderer_; }
+    int PixelDensity() const override { return density_; }
 
     void PumpEvents(HGE& engine) override;
     float NextFrameDelta() override;
@@ -76,6 +83,8 @@ public:
 
 private:
     std::optional<int> fpsOverride_;
+    std::optional<std::pair<int, int>> windowSize_;
+    int density_ = 1;
     BeforeFrame beforeFrame_;
     AfterFrame afterFrame_;
     std::function<void()> drawFlush_;

@@ -271,9 +271,13 @@ void WindowBackend::SetTextInputRect(const SDL_Rect& rect) {
 void WindowBackend::UpdateScaleMode() {
     int width = 0;
     int height = 0;
-    const bool unscaled = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
-                          width == logicalWidth_ && height == logicalHeight_;
+    const bool sized = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
+    const bool unscaled = sized && width == logicalWidth_ && height == logicalHeight_;
     scaleMode_ = unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    density_ = sized && logicalWidth_ > 0 && logicalHeight_ > 0
+                   ? DensityForScale(std::min(static_cast<float>(width) / logicalWidth_,
+                                              static_cast<float>(height) / logicalHeight_))
+                   : 1;
 }
 
 float WindowBackend::NextFrameDelta() {

@@ -19,6 +19,7 @@ public:
     // size (filtering changes nothing there but costs a software GL driver
     // dearly), linear once the window scales it.
     std::optional<SDL_ScaleMode> TextureScaleMode() const override { return scaleMode_; }
+    int PixelDensity() const override { return density_; }
 
     void PumpEvents(HGE& engine) override;
     float NextFrameDelta() override;
@@ -51,6 +52,8 @@ private:
     bool fullscreen_ = false;
     SDL_Rect windowed_{};  // where the window was before fullscreen
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
+    int density_ = 1;
+    // Takes the filtering and the pixel density from the window's size.
     void UpdateScaleMode();
 
     // Frame pacing. With a fixed rate, or without working vsync, the loop
