@@ -49,7 +49,10 @@ protected:
         event.y = y;
         hge->DeliverEvent(event);
     }
+    // Each press or release comes in a frame of its own, as the engine's
+    // loop would start one between the frames a test runs.
     void Left(bool down) {
+        hge->Input_BeginFrame();
         InputEvent event;
         event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.key = HGEK_LBUTTON;
