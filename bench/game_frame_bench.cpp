@@ -1,7 +1,7 @@
 // BM_GameFrame: one GameFrame of play on a full board with a block in
 // flight under it. The collision test then looks at every block each frame.
+#include "app/game_frame.h"
 #include "bench_boards.h"
-#include "game/game_frame.h"
 #include "game_session.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // BM_LargestLanding: the GameFrame in which a block lands, removes a group
 // of 91 and drops the other 77 blocks of a full board. Each iteration lays
 // the board afresh outside the timing.
+#include "app/game_frame.h"
 #include "bench_boards.h"
-#include "game/game_frame.h"
 #include "game_session.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The board pressing down: new rows pushed in from the top while the level
 // has rows to come, then the whole field lowered under its ceiling; the loss
 // and win rules of each, and the timer that paces them.
-#include "board/advance.h"
+#include "game/advance.h"
 #include "play_fixture.h"
 #include "temp_folder.h"
 

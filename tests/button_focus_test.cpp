@@ -1,7 +1,7 @@
 // Keyboard focus over a screen's buttons: the moves of the arrow keys and Tab
 // through rows, the first key that only shows the focus, the mouse taking it
 // along or hiding it, Enter and Esc taken once, and the focused look.
-#include "app/button_focus.h"
+#include "ui/button_focus.h"
 #include "offscreen_engine.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The button widget: the inclusive hit rectangle, press-and-release clicks,
 // the disarm on a release outside, the button sound on every press, the
 // truncated mouse position and the frame shown for each look.
-#include "app/button.h"
-#include "app/sound.h"
+#include "ui/button.h"
 #include "counting_stream.h"
 #include "offscreen_engine.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Where a flying block stops and settles, on the game's own grid: 12 columns
 // 36 pixels apart from x 53 (shifted rows from x 71), rows 31.176914 apart
 // from y 48; the row-0 centre line is at 48 and the bottom line at 453.
-#include "board/collision.h"
-#include "board/landing.h"
+#include "game/collision.h"
 #include "game/flying_block.h"
+#include "game/landing.h"
 #include "play_fixture.h"
 
 #include <gtest/gtest.h>

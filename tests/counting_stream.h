@@ -2,8 +2,8 @@
 // for checking which sounds the game plays without an audio device.
 #pragma once
 
-#include "app/sound.h"
 #include "engine/audio.h"
+#include "ui/sound.h"
 
 #include <memory>
 

@@ -3,11 +3,12 @@
 // the panel, the click order of the panel's buttons, the save and the return
 // to the start menu; help opened by its button and closed by any click.
 #include "game/game_menu.h"
-#include "app/sound.h"
+#include "app/game_frame.h"
 #include "game/game_state.h"
 #include "game/help.h"
-#include "screens/save_all.h"
+#include "save/save_all.h"
 #include "screens_fixture.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // needs, the animals and digits sit where the background has room for them,
 // the pause picture and banners are centred on the field, and the grid of
 // block_config.lua is the one the field frame was drawn around.
-#include "app/lua_script.h"
 #include "artgen/game_layout.h"
 #include "engine/resource_script.h"
+#include "ui/lua_script.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // and each score right-aligned in ten characters at its line, and OK back to
 // the menu.
 #include "screens/high_scores.h"
+#include "app/menu_frame.h"
 #include "recording_font.h"
 #include "screens_fixture.h"
 

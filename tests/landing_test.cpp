@@ -2,8 +2,9 @@
 // three or more leave with their removal animations and 10 points each,
 // blocks no longer held from row 0 drop for 10 points each, a cleared board
 // with no rows to come passes the level, and a smaller group shakes.
-#include "board/landing.h"
-#include "board/dropping.h"
+#include "game/landing.h"
+#include "board/groups.h"
+#include "game/dropping.h"
 #include "play_fixture.h"
 
 #include <gtest/gtest.h>

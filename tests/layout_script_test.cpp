@@ -1,6 +1,6 @@
 // The layout-script loader every screen uses: numbers, strings, resource
 // copies, and what a missing or broken script or resource gives.
-#include "app/layout_script.h"
+#include "ui/layout_script.h"
 #include "engine/hge.h"
 #include "temp_folder.h"
 

@@ -1,6 +1,6 @@
 // The one Lua wrapper: scripts that loop or allocate without end fail like
 // any erroring script, keep what they set before, and leave the state usable.
-#include "app/lua_script.h"
+#include "ui/lua_script.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Merging a player's total into the high-score table: where a new name goes,
 // how a known name rises, and what never changes the table.
-#include "screens/merge_score.h"
-#include "screens/score_file.h"
+#include "save/merge_score.h"
+#include "save/score_file.h"
 
 #include <gtest/gtest.h>
 

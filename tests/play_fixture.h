@@ -4,7 +4,7 @@
 #pragma once
 
 #include "block_fixture.h"
-#include "board/collision.h"
+#include "game/collision.h"
 #include "game/game.h"
 #include "replay/board_file.h"
 

@@ -1,9 +1,9 @@
 // What props do to the board: each kind's effect when its block leaves, the
 // bomb that blows up the landed block and its neighbours, the infection that
 // recolours them, and the star sweep with the order it takes in a landing.
-#include "board/prop_effects.h"
-#include "board/landing.h"
+#include "game/prop_effects.h"
 #include "engine/hge.h"
+#include "game/landing.h"
 #include "play_fixture.h"
 #include "temp_folder.h"
 

@@ -115,6 +115,29 @@ TEST(ReplayRunTest, ConfigurationReachesTheDump) {
               "    \"title\": \"\xE8\x9C\x82 hive\"");
 }
 
+// A dump that names its sections holds the frame and those sections alone, in
+// the dump's own order and with the values the whole dump gives them;
+// buttons.SCREEN keeps the buttons of that screen.
+TEST(ReplayRunTest, DumpWritesOnlyTheSectionsNamed) {
+    TempFolder out;
+    const std::string script = "at 3 dump \"" + (out / "all.json") + "\"\nat 3 dump \"" +
+                               (out / "some.json") + "\" score appState score\nat 3 dump \"" +
+                               (out / "buttons.json") + "\" buttons.settings buttons.help\n";
+    ReplayOptions options;
+    options.gameDir = BUBBLEHIVE_GAME_DIR;
+    ASSERT_EQ(Replay(script, options), 0);
+    const std::string all = ReadFile(out / "all.json");
+    EXPECT_EQ(ReadFile(out / "some.json"),
+              "{\n  \"frame\": 3,\n  \"appState\": " + TopLevelValue(all, "appState") + "," +
+                  TopLevelObject(all, "score") + "\n  }\n}\n");
+    const std::string buttons = ReadFile(out / "buttons.json");
+    for (const char* name : {"settings.ok", "settings.music", "settings.effects", "help.button"}) {
+        EXPECT_NE(buttons.find(name), std::string::npos) << name;
+    }
+    EXPECT_EQ(buttons.find("startMenu."), std::string::npos);
+    EXPECT_EQ(buttons.find("\"score\""), std::string::npos);
+}
+
 TEST(ReplayRunTest, FocusLostAndGainedInTheMenuKeepsTheGameRunning) {
     TempFolder out;
     const std::string script = "at 70 dump \"" + (out / "playing.json") +

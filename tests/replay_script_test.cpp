@@ -96,6 +96,8 @@ TEST(ReplayScriptTest, ReportsEachMalformedLineWithFileAndLine) {
         {"at 1 focus away", "expected lost or gained"},
         {"at 1 shot picture.bmp", "ending in .png"},
         {"at 1 dump state.png", "ending in .json"},
+        {"at 1 dump", "ending in .json"},
+        {"at 1 dump state.json board scores", "unknown dump section `scores`"},
         {"at 1 quit now", "takes no arguments"},
     };
     for (const BadLine& c : cases) {
@@ -108,6 +110,17 @@ TEST(ReplayScriptTest, ReportsEachMalformedLineWithFileAndLine) {
         EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
         EXPECT_EQ(script.commands.size(), 1u);
     }
+}
+
+TEST(ReplayScriptTest, DumpKeepsTheSectionsNamed) {
+    std::vector<std::string> errors;
+    const ReplayScript script =
+        ParseReplayScript("at 1 dump a.json\nat 2 dump b.json score buttons.help\n", "s", errors);
+    ASSERT_TRUE(errors.empty());
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_TRUE(script.commands[0].sections.empty());
+    EXPECT_EQ(script.commands[1].text, "b.json");
+    EXPECT_EQ(script.commands[1].sections, (std::vector<std::string>{"score", "buttons.help"}));
 }
 
 TEST(ReplayScriptTest, KeepsWrittenOrderAndFindsLastFrame) {

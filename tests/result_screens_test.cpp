@@ -1,8 +1,6 @@
 // The banners' hand-over and the pass and fail screens: their button and
 // Space, the level change each one makes, at most one per frame, and the
 // Space flag that outlives a screen's visit.
-#include "app/button_focus.h"
-#include "app/sound.h"
 #include "block_fixture.h"
 #include "counting_stream.h"
 #include "digit_fixture.h"
@@ -14,6 +12,8 @@
 #include "game/pass_screen.h"
 #include "game/result_screen.h"
 #include "temp_folder.h"
+#include "ui/button_focus.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,10 @@ protected:
         game.score.level = levelScore;
         (state == GameState::PassScreen ? game.passScreen : game.failScreen).active = true;
     }
+    // Each key event comes in a frame of its own, as the engine's loop would
+    // start one between the frames a test runs.
     void Key(int key, bool down) {
+        hge->Input_BeginFrame();
         InputEvent event;
         event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.key = key;

@@ -2,13 +2,14 @@
 // damaged files hold, the slot a save updates, and saves that fail without
 // harming the files already there.
 #include "app/app.h"
+#include "app/save_game.h"
 #include "engine/codepage.h"
 #include "game/game.h"
-#include "screens/player_file.h"
-#include "screens/save_all.h"
-#include "screens/save_name.h"
-#include "screens/save_paths.h"
-#include "screens/score_file.h"
+#include "save/player_file.h"
+#include "save/save_all.h"
+#include "save/save_name.h"
+#include "save/save_paths.h"
+#include "save/score_file.h"
 #include "temp_folder.h"
 #include "text/text_box.h"
 

@@ -3,6 +3,7 @@
 // going to the name input; the release step's order; and the names of the
 // slots in use at their lines.
 #include "screens/save_slots.h"
+#include "app/menu_frame.h"
 #include "recording_font.h"
 #include "screens_fixture.h"
 

@@ -2,8 +2,9 @@
 // its ends, the volume of each applied while dragging and independent of the
 // other, a track without length, and OK back to whichever screen opened it.
 #include "screens/settings.h"
-#include "app/sound.h"
+#include "app/menu_frame.h"
 #include "screens_fixture.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The game's sound slots: loading from the game folder, restarting effects,
 // pausing and resuming on focus changes, the two volumes, and running on
 // without a file or without any audio device.
-#include "app/sound.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 // the sub-screens that a click opens, and presses that began elsewhere.
 #include "screens/start_menu.h"
 #include "app/app.h"
-#include "app/sound.h"
+#include "app/menu_frame.h"
 #include "counting_stream.h"
 #include "engine/offscreen/offscreen_backend.h"
 #include "offscreen_engine.h"
+#include "ui/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,10 @@ protected:
         event.y = y;
         hge->DeliverEvent(event);
     }
+    // Each press or release comes in a frame of its own, as the engine's
+    // loop would start one between the frames a test runs.
     void Left(bool down) {
+        hge->Input_BeginFrame();
         InputEvent event;
         event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.key = HGEK_LBUTTON;

@@ -28,6 +28,7 @@ protected:
         hge->System_SetBackend(std::move(offscreen));
         ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
         routing = std::make_unique<TextInputRouting>();
+        InstallInputHook(*routing);
     }
     void TearDown() override {
         routing.reset();
@@ -67,7 +68,7 @@ TEST_F(TextBoxTest, SizeZeroMakesABoxOfTwelveWithACaretOnePointTwoWide) {
     EXPECT_EQ(box.frameW, 160.0f);
     EXPECT_EQ(box.frameH, 12.0f);
     EXPECT_EQ(box.font->GetColor(0), 0xFF000000u);
-    EXPECT_EQ(routing->hge, hge) << "the first box installs the keyboard routing";
+    EXPECT_EQ(routing->hge, hge) << "the routing is installed in the running engine";
 
     TextBox big(20, *routing);
     EXPECT_EQ(big.caretSprite->GetWidth(), 2.0f);

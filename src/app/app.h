@@ -3,18 +3,18 @@
 // callbacks work on one App; a test can build a fresh one.
 #pragma once
 
-#include "app/button_focus.h"
 #include "app/config.h"
-#include "app/sound.h"
 #include "game/game.h"
+#include "save/save_data.h"
 #include "screens/high_scores.h"
 #include "screens/logo.h"
 #include "screens/name_input.h"
-#include "screens/save_data.h"
 #include "screens/save_slots.h"
 #include "screens/settings.h"
 #include "screens/start_menu.h"
 #include "text/text_input_routing.h"
+#include "ui/button_focus.h"
+#include "ui/sound.h"
 
 #include <string>
 

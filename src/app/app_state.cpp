@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 
-#include "app/sound.h"
 #include "game/game_state.h"
+#include "ui/sound.h"
 
 void SetAppState(App& app, AppState state) {
     app.appState = state;
@@ -13,4 +13,9 @@ void SetAppState(App& app, AppState state) {
     if (state == AppState::Menu) {
         PlaySound(app.sounds, MenuMusic, true);
     }
+}
+
+void EndLogo(App& app) {
+    app.appState = AppState::Menu;
+    PlaySound(app.sounds, MenuMusic, true);
 }

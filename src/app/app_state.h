@@ -6,3 +6,5 @@
 // Menu starts the menu music; Game readies the level's opening banner and
 // stops the menu music.
 void SetAppState(App& app, AppState state);
+// The logo has shown long enough: on to the menu and its music.
+void EndLogo(App& app);

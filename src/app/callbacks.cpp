@@ -1,10 +1,10 @@
 #include "app/callbacks.h"
 
-#include "app/sound.h"
+#include "app/app_state.h"
+#include "app/game_frame.h"
+#include "app/menu_frame.h"
 #include "engine/hge.h"
-#include "game/game_frame.h"
-#include "screens/logo.h"
-#include "screens/start_menu.h"
+#include "ui/sound.h"
 
 bool FrameFunc(App& app) {
     const float dt = app.hge->Timer_GetDelta();

@@ -1,7 +1,7 @@
 #include "app/config.h"
 
-#include "app/lua_script.h"
 #include "engine/diagnostic.h"
+#include "ui/lua_script.h"
 
 #include <cstdio>
 

@@ -1,6 +1,5 @@
 #include "app/init_all.h"
 
-#include "app/sound.h"
 #include "board/block_animations.h"
 #include "board/board.h"
 #include "game/aim_line.h"
@@ -12,15 +11,16 @@
 #include "game/pass_screen.h"
 #include "game/props.h"
 #include "game/shooter.h"
+#include "save/player_file.h"
+#include "save/save_paths.h"
+#include "save/score_file.h"
 #include "screens/high_scores.h"
 #include "screens/logo.h"
 #include "screens/name_input.h"
-#include "screens/player_file.h"
-#include "screens/save_paths.h"
 #include "screens/save_slots.h"
-#include "screens/score_file.h"
 #include "screens/settings.h"
 #include "screens/start_menu.h"
+#include "ui/sound.h"
 
 // The order is fixed: later loads may rely on earlier ones. A commented step
 // is a screen still to come; its load goes in at its place.

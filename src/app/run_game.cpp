@@ -4,10 +4,10 @@
 #include "app/config.h"
 #include "app/init_all.h"
 #include "app/pack_password.h"
-#include "app/sound.h"
+#include "app/save_game.h"
 #include "engine/backend.h"
 #include "engine/hge.h"
-#include "screens/save_all.h"
+#include "ui/sound.h"
 
 LaunchOptions::LaunchOptions() = default;
 LaunchOptions::~LaunchOptions() = default;

@@ -1,6 +1,6 @@
 #include "board/block_animations.h"
 
-#include "app/layout_script.h"
+#include "ui/layout_script.h"
 
 #include <string>
 

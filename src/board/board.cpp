@@ -1,11 +1,11 @@
 #include "board/board.h"
 
-#include "app/layout_script.h"
-#include "app/lua_script.h"
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
+#include "ui/layout_script.h"
+#include "ui/lua_script.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr int kMaxBlockSize = 1024;
 int ClampParam(const std::string& source, const char* key, int value, int low, int high) {
     const int clamped = value < low ? low : (value > high ? high : value);
     if (clamped != value) {
-        std::fprintf(stderr, "%s: %s %d is outside %d..%d; using %d\n", source.c_str(), key, value,
-                     low, high, clamped);
+        Diagnose(source,
+                 Format("%s %d is outside %d..%d; using %d", key, value, low, high, clamped));
     }
     return clamped;
 }
@@ -97,7 +97,7 @@ void ResetBoard(Board& board, const BlockAnimations& blocks, Effects& effects) {
             PlaceCell(board, col, row, row % 2);
             Cell& cell = board.At(col, row);
             cell.prop = 0;
-            cell.kind = 0;
+            cell.kind = BlockKind::Empty;
             cell.colour = 0;
             SetCellAnimation(blocks, cell.animation, AnimState::None, 0);
         }
@@ -112,14 +112,14 @@ int ClampColours(int colours) {
 void FillRow(Board& board, const BlockAnimations& blocks, HGE& hge, int row, int shifted,
              int colours) {
     if (row < 0 || row >= board.numy) {
-        std::fprintf(stderr, "board: no row %d to fill in a grid of %d rows\n", row, board.numy);
+        Diagnose("board", Format("no row %d to fill in a grid of %d rows", row, board.numy));
         return;
     }
     colours = ClampColours(colours);
     for (int col = 0; col < board.numx; ++col) {
         PlaceCell(board, col, row, shifted);
         Cell& cell = board.At(col, row);
-        cell.kind = 1;
+        cell.kind = BlockKind::Normal;
         cell.colour = hge.Random_Int(1, colours);
         SetCellAnimation(blocks, cell.animation, AnimState::Normal, cell.colour);
     }

@@ -18,9 +18,16 @@ inline constexpr float kSqrt3 = 1.7320508f;
 // Prop kinds a block can carry; 0 is none.
 inline constexpr int kPropKinds = 6;
 
+// What a cell holds; the plain ints the cells store and the dumps show.
+namespace BlockKind {
+inline constexpr int Empty = 0;
+inline constexpr int Normal = 1;
+inline constexpr int Infected = 2;
+}  // namespace BlockKind
+
 struct Cell {
-    int colour = 0;  // 0 empty, 1..7
-    int kind = 0;    // 0 empty, 1 normal block, 2 infected block
+    int colour = 0;               // 0 empty, 1..7
+    int kind = BlockKind::Empty;  // Empty, Normal or Infected
     AnimationHolder animation;
     float x = 0.0f;  // centre, screen pixels
     float y = 0.0f;

@@ -1,5 +1,7 @@
 #include "engine/audio.h"
 
+#include "engine/diagnostic.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -292,12 +294,12 @@ std::shared_ptr<AudioDevice> AdrOpenDevice() {
         return device;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: cannot open the audio device: %s\n", SDL_GetError());
+        Diagnose("audio", std::string("cannot open the audio device: ") + SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) != 0) {
-        std::fprintf(stderr, "audio: cannot open the audio device: %s\n", Mix_GetError());
+        Diagnose("audio", std::string("cannot open the audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -116,7 +116,7 @@ bool HGE::System_Start() {
     e.quitPosted = false;
     e.timer = FrameTimer();
     for (;;) {
-        e.input.BeginFrame();
+        Input_BeginFrame();
         e.backend->PumpEvents(*this);
         e.UpdateDensity(*this);
         e.timer.Advance(e.backend->NextFrameDelta());

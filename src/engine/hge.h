@@ -232,6 +232,10 @@ public:
 
     // Used by backends: feeds one event into the input state.
     void DeliverEvent(const InputEvent& event);
+    // Starts a frame of input: forgets the last frame's edges and lets go of
+    // keys tapped between frames. The engine's loop calls it before the
+    // backend's events; a test that runs frames by hand calls it between them.
+    void Input_BeginFrame();
 
 private:
     friend HGE* hgeCreate(int version);

@@ -63,6 +63,10 @@ void InputState::Apply(const InputEvent& event) {
     }
 }
 
+void HGE::Input_BeginFrame() {
+    impl_->input.BeginFrame();
+}
+
 void HGE::DeliverEvent(const InputEvent& event) {
     EngineImpl& e = *impl_;
     e.input.Apply(event);

@@ -1,11 +1,11 @@
 // Resource files: the game folder, the attached packs, and reading a named
 // resource from the first place that has it.
+#include "engine/diagnostic.h"
 #include "engine/engine_impl.h"
 #include "engine/game_folder.h"
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,8 +83,7 @@ bool HGE::Resource_AttachPack(const std::string& filename, const std::string& pa
     std::string error;
     std::unique_ptr<Pack> pack = Pack::Open(filename, password, error);
     if (!pack) {
-        std::fprintf(stderr, "%s: %s\n", filename.c_str(),
-                     error.empty() ? "cannot open the resource pack" : error.c_str());
+        Diagnose(filename, error.empty() ? "cannot open the resource pack" : error);
         return false;
     }
     impl_->packs.push_back(std::move(pack));

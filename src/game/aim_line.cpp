@@ -1,8 +1,8 @@
 #include "game/aim_line.h"
 
-#include "app/layout_script.h"
 #include "engine/hge.h"
 #include "game/game.h"
+#include "ui/layout_script.h"
 
 void LoadAimLine(AimLine& aim) {
     LayoutScript layout("aim line", "res/aim.pak", "script/block_aim.luac");

@@ -1,9 +1,9 @@
 #include "game/banners.h"
 
-#include "app/layout_script.h"
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "game/game.h"
+#include "ui/layout_script.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "game/flying_block.h"
 
-#include "board/collision.h"
+#include "game/collision.h"
 #include "game/game.h"
 
 #include <algorithm>

@@ -9,7 +9,6 @@
 #include "game/aim_line.h"
 #include "game/banners.h"
 #include "game/flying_block.h"
-#include "game/game_frame.h"
 #include "game/game_menu.h"
 #include "game/help.h"
 #include "game/hud.h"
@@ -23,6 +22,13 @@
 
 class HGE;
 struct Sounds;
+
+// The game frame's own edge flags, for resuming from a pause only (the
+// shooter, the menu, help and the screens keep flags of their own).
+struct ResumeKeys {
+    bool space = false;
+    bool mouse = false;
+};
 
 // The values of GameState; the game keeps it in a plain int (2 and 7 are
 // never used).

@@ -5,14 +5,13 @@
 // GameMenu); closing it brings back the state it was opened from.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
-struct App;
 struct Game;
 struct Sounds;
 
@@ -38,13 +37,8 @@ struct GameMenu {
 
 // Reads script/gamemenu.luac and res/gamemenu.pak.
 void LoadGameMenu(GameMenu& menu, Sounds& sounds);
+// Closes the panel; the GameState is the caller's.
+void CloseGameMenu(GameMenu& menu);
 // Opens the menu over the current GameState, or closes it and brings that
 // state back through SetGameState (a banner restarts silently).
 void ToggleGameMenu(Game& game);
-// The menu's frame, from the game frame unless help is shown: the mouse on
-// its buttons, Enter on the focused one, Esc, and the settings screen when it
-// has the panel.
-void UpdateGameMenu(App& app);
-// The panel and its buttons when open, the settings screen over them when it
-// has the panel, and always the menu button.
-void RenderGameMenu(App& app);

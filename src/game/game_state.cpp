@@ -1,7 +1,7 @@
 #include "game/game_state.h"
 
-#include "app/sound.h"
 #include "game/banners.h"
+#include "ui/sound.h"
 
 void SetGameState(Game& game, int value) {
     if (IsBannerKind(value)) {

@@ -1,9 +1,9 @@
 #include "game/help.h"
 
-#include "app/layout_script.h"
 #include "engine/hge.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "ui/layout_script.h"
 
 void LoadHelp(HelpScreen& help, Sounds& sounds) {
     LayoutScript layout("help", "res/help.pak", "script/help.luac");

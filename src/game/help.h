@@ -3,9 +3,9 @@
 // (GameState Help); closing it brings back the state it was opened from.
 #pragma once
 
-#include "app/button.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "game/hud.h"
 
-#include "app/layout_script.h"
 #include "game/game.h"
+#include "ui/layout_script.h"
 
 #include <string>
 

@@ -1,10 +1,9 @@
 #include "game/level_setup.h"
 
-#include "app/lua_script.h"
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "game/shooter.h"
-
-#include <cstdio>
+#include "ui/lua_script.h"
 
 namespace {
 
@@ -32,10 +31,9 @@ void SetUpLevel(Game& game, int level) {
     // The fill must stay inside the grid and the seven colours.
     if (rows < 0 || rows > board.numy) {
         const int clamped = rows < 0 ? 0 : board.numy;
-        std::fprintf(stderr,
-                     "level rules: getBlockInitHeight(%d) gives %d rows, the grid has %d; "
-                     "filling %d\n",
-                     level, rows, board.numy, clamped);
+        Diagnose("level rules",
+                 Format("getBlockInitHeight(%d) gives %d rows, the grid has %d; filling %d", level,
+                        rows, board.numy, clamped));
         rows = clamped;
     }
     if (rows > 0) {

@@ -1,8 +1,8 @@
 #include "game/props.h"
 
-#include "app/layout_script.h"
 #include "engine/hge.h"
 #include "game/game.h"
+#include "ui/layout_script.h"
 
 void LoadProps(PropAnimations& props) {
     LayoutScript layout("props", "res/props.pak", "script/props_anima.luac");

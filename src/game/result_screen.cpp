@@ -1,8 +1,8 @@
 #include "game/result_screen.h"
 
-#include "app/layout_script.h"
 #include "engine/hge.h"
 #include "game/digit_strip.h"
+#include "ui/layout_script.h"
 
 void LoadResultScreen(ResultScreen& screen, const std::string& prefix, Sounds* sounds) {
     const std::string name = "game_" + prefix;

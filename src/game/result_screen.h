@@ -4,10 +4,10 @@
 // what going on means.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 #include <string>

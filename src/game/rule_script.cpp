@@ -1,8 +1,8 @@
 #include "game/rule_script.h"
 
-#include "app/lua_script.h"
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
+#include "ui/lua_script.h"
 
 #include <cmath>
 #include <cstring>

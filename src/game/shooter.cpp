@@ -1,10 +1,10 @@
 #include "game/shooter.h"
 
-#include "app/layout_script.h"
-#include "app/sound.h"
 #include "board/board.h"
 #include "engine/hge.h"
 #include "game/game.h"
+#include "ui/layout_script.h"
+#include "ui/sound.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 #include "screens/high_scores.h"
 
-#include "app/app.h"
-#include "app/layout_script.h"
 #include "engine/hge.h"
-#include "screens/save_data.h"
+#include "save/save_data.h"
 #include "screens/screen_font.h"
+#include "ui/layout_script.h"
 
 void LoadHighScores(HighScoreScreen& screen, Sounds& sounds) {
     LayoutScript layout("high scores", "res/top.pak", "script/top.luac");
@@ -65,14 +64,4 @@ void RenderHighScores(HighScoreScreen& screen, const ScoreTable& table) {
         }
     }
     screen.ok.Render();
-}
-
-void HighScoresFrame(App& app) {
-    if (UpdateHighScores(app.highScores, *app.hge, app.navigation, app.hge->Timer_GetDelta())) {
-        app.startMenu.menuState = MenuState::Main;
-    }
-}
-
-void HighScoresRender(App& app) {
-    RenderHighScores(app.highScores, app.save.scoreTable);
 }

@@ -4,15 +4,14 @@
 // shown is the one in memory, which changes only when the game saves.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "text/gfx_font.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
-struct App;
 class HGE;
 struct ScoreTable;
 struct Sounds;
@@ -43,5 +42,3 @@ bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, Navigation& navig
 void RenderHighScores(HighScoreScreen& screen, const ScoreTable& table);
 
 // Called by the start menu while MenuState is HighScores.
-void HighScoresFrame(App& app);
-void HighScoresRender(App& app);

@@ -6,8 +6,6 @@
 
 #include <memory>
 
-struct App;
-
 // How long the logo shows, in seconds of summed frame deltas.
 inline constexpr float kLogoSeconds = 2.0f;
 
@@ -21,5 +19,3 @@ struct LogoScreen {
 // Reads script/logo.luac and res/logo.pak.
 void LoadLogo(LogoScreen& logo);
 void RenderLogo(LogoScreen& logo);
-// The logo has shown long enough: on to the menu and its music.
-void EndLogo(App& app);

@@ -1,12 +1,10 @@
 #include "screens/name_input.h"
 
-#include "app/app.h"
-#include "app/app_state.h"
-#include "app/layout_script.h"
 #include "engine/codepage.h"
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
-#include "game/level_setup.h"
+#include "text/text_input_routing.h"
+#include "ui/layout_script.h"
 
 #include <stdexcept>
 
@@ -16,45 +14,6 @@ constexpr const char* kInputScript = "script/input.luac";
 
 // The initial name as the game's literals hold it: code page 936 bytes.
 constexpr char kInitialNameCp936[] = "\xBA\xCC\xE1\xB0\xD6\xE9\xF6\xAB\xD0\xC7";
-
-// OK: a new game at level 1 under the typed name. An empty box goes back to
-// the menu as Cancel does: no slot stays chosen, so no save can write the
-// chosen slot over with an empty game.
-void ConfirmName(App& app) {
-    NameInputScreen& screen = app.nameInput;
-    app.startMenu.menuState = MenuState::Main;
-    const std::string& name = screen.box->GetText();
-    if (name.empty()) {
-        app.save.currentSlot = -1;
-        return;
-    }
-    app.save.playerName = name;
-    SetAppState(app, AppState::Game);
-    app.game.score.total = 0;
-    app.game.score.level = 0;
-    app.game.level.current = 1;
-    SetUpLevel(app.game, 1);
-}
-
-// The release of the left button: OK, then Cancel.
-void ReleaseStep(App& app, int px, int py) {
-    NameInputScreen& screen = app.nameInput;
-    if (screen.ok.OnMouseUp(px, py) && screen.box) {
-        ConfirmName(app);
-    }
-    if (screen.cancel.OnMouseUp(px, py)) {
-        app.startMenu.menuState = MenuState::Main;
-        app.save.currentSlot = -1;
-    }
-    if (app.startMenu.menuState != MenuState::NameInput) {
-        // Typing goes nowhere once the screen is left; the keys find the box
-        // first when it opens again.
-        if (screen.box) {
-            screen.box->DropFocus();
-        }
-        screen.focus.index = -1;
-    }
-}
 
 }  // namespace
 
@@ -74,6 +33,7 @@ void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& s
                                       kTextBoxDefaultSize));
         size = 0;
     }
+    InstallInputHook(routing);
     try {
         screen.box = std::make_unique<TextBox>(size, routing);
     } catch (const std::runtime_error& error) {
@@ -97,19 +57,20 @@ void CloseNameInput(NameInputScreen& screen) {
     if (screen.box) {
         screen.box->DropFocus();
     }
+    // The keys find the box first when the screen opens again.
+    screen.focus.index = -1;
 }
 
-void NameInputFrame(App& app) {
-    NameInputScreen& screen = app.nameInput;
-    const MousePoint mouse = ReadMouse(*app.hge);
-    const float dt = app.hge->Timer_GetDelta();
+NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge, Navigation& navigation) {
+    NameInputClicks clicks;
+    const MousePoint mouse = ReadMouse(hge);
+    const float dt = hge.Timer_GetDelta();
     screen.ok.UpdateHover(mouse.x, mouse.y);
     screen.cancel.UpdateHover(mouse.x, mouse.y);
     if (screen.box) {
         screen.box->Update(dt);
     }
 
-    Navigation& navigation = app.navigation;
     const FocusTarget targets[] = {{nullptr, 0}, {&screen.ok, 1}, {&screen.cancel, 1}};
     const bool typing = screen.box && screen.box->Focused();
     if (typing) {
@@ -132,7 +93,13 @@ void NameInputFrame(App& app) {
         }
     }
 
-    if (app.hge->Input_GetKeyState(HGEK_LBUTTON)) {
+    // The release of the left button (or the press of a key standing for a
+    // click): OK, then Cancel.
+    const auto release = [&](int px, int py) {
+        clicks.ok = screen.ok.OnMouseUp(px, py) && screen.box;
+        clicks.cancel = screen.cancel.OnMouseUp(px, py);
+    };
+    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
             screen.ok.OnMouseDown(mouse.x, mouse.y);
@@ -140,10 +107,10 @@ void NameInputFrame(App& app) {
         }
     } else {
         if (screen.leftWasDown) {
-            ReleaseStep(app, mouse.x, mouse.y);
+            release(mouse.x, mouse.y);
             screen.leftWasDown = false;
         }
-        if (app.startMenu.menuState == MenuState::NameInput) {
+        if (!clicks.ok && !clicks.cancel) {
             Button* button =
                 enterInBox ? &screen.ok : ActivatedButton(screen.focus, targets, navigation);
             if (button == nullptr && TakeBack(navigation)) {
@@ -151,19 +118,18 @@ void NameInputFrame(App& app) {
             }
             if (button != nullptr) {
                 const MousePoint at = PressButton(*button);
-                ReleaseStep(app, at.x, at.y);
+                release(at.x, at.y);
             }
         }
     }
-    ShowFocus(screen.focus, targets, navigation,
-              app.appState == AppState::Menu && app.startMenu.menuState == MenuState::NameInput);
+    ShowFocus(screen.focus, targets, navigation, !clicks.ok && !clicks.cancel);
     if (screen.background) {
         screen.background->Update(dt);
     }
+    return clicks;
 }
 
-void NameInputRender(App& app) {
-    NameInputScreen& screen = app.nameInput;
+void RenderNameInput(NameInputScreen& screen) {
     if (screen.background) {
         screen.background->Render(static_cast<float>(screen.backX),
                                   static_cast<float>(screen.backY));

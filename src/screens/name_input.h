@@ -4,15 +4,15 @@
 // Cancel goes back to the menu.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "text/text_box.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
-struct App;
+class HGE;
 struct Sounds;
 struct TextInputRouting;
 
@@ -32,16 +32,25 @@ struct NameInputScreen {
     ButtonFocus focus;
 };
 
-// Reads script/input.luac and res/input.pak and builds the box, which
-// installs the keyboard routing. Throws std::runtime_error when the box's
+// Reads script/input.luac and res/input.pak, installs the keyboard routing
+// and builds the box. Throws std::runtime_error when the box's
 // font cannot be made.
 void LoadNameInput(NameInputScreen& screen, TextInputRouting& routing, Sounds& sounds);
 // When the screen comes up the box takes the keyboard, its caret at the end,
 // so that typing works at once; when it goes the box lets go again.
 void OpenNameInput(NameInputScreen& screen);
 void CloseNameInput(NameInputScreen& screen);
-// Called by the start menu every frame while MenuState is NameInput. Enter
-// clicks the focused button (OK when the box has the typing focus), Esc
-// clicks Cancel; Left, Right, Home and End belong to the box while it has it.
-void NameInputFrame(App& app);
-void NameInputRender(App& app);
+
+// What a frame's release clicked; OK counts only once the box exists.
+struct NameInputClicks {
+    bool ok = false;
+    bool cancel = false;
+};
+
+// Run every frame while MenuState is NameInput: the box, the buttons and the
+// background; the caller acts on the clicks. Enter clicks the focused button
+// (OK while the box has the typing focus), Esc clicks Cancel; Left, Right,
+// Home and End belong to the box while it has it.
+NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge, Navigation& navigation);
+// The panel, the box and the two buttons.
+void RenderNameInput(NameInputScreen& screen);

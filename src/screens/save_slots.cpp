@@ -1,13 +1,9 @@
 #include "screens/save_slots.h"
 
-#include "app/app.h"
-#include "app/app_state.h"
-#include "app/layout_script.h"
 #include "engine/hge.h"
-#include "game/level_setup.h"
 #include "screens/screen_font.h"
+#include "ui/layout_script.h"
 
-#include <climits>
 #include <string>
 
 namespace {
@@ -33,26 +29,22 @@ void ForEachButton(SaveSlotScreen& screen, F&& f) {
 
 // The release of the left button: the first New clicked, the first Read
 // clicked, then Cancel.
-void ReleaseStep(App& app, int px, int py) {
-    SaveSlotScreen& screen = app.saveSlots;
+SaveSlotClicks ReleaseStep(SaveSlotScreen& screen, int px, int py) {
+    SaveSlotClicks clicks;
     for (int k = 0; k < kSlotCount; ++k) {
         if (screen.newButtons[k].OnMouseUp(px, py)) {
-            app.save.currentSlot = k;
-            app.startMenu.menuState = MenuState::NameInput;
+            clicks.newSlot = k;
             break;
         }
     }
     for (int k = 0; k < kSlotCount; ++k) {
         if (screen.readButtons[k].OnMouseUp(px, py)) {
-            app.save.currentSlot = k;
-            ContinueSlot(app);
+            clicks.readSlot = k;
             break;
         }
     }
-    if (screen.cancel.OnMouseUp(px, py)) {
-        app.startMenu.menuState = MenuState::Main;
-        app.save.currentSlot = -1;
-    }
+    clicks.cancel = screen.cancel.OnMouseUp(px, py);
+    return clicks;
 }
 
 }  // namespace
@@ -88,50 +80,51 @@ void LoadSaveSlots(SaveSlotScreen& screen, Sounds& sounds) {
     screen.resources = layout.TakeManager();
 }
 
-void SaveSlotsFrame(App& app) {
-    SaveSlotScreen& screen = app.saveSlots;
-    const MousePoint mouse = ReadMouse(*app.hge);
+SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge, const PlayerSave& slots,
+                               Navigation& navigation) {
+    SaveSlotClicks clicks;
+    const MousePoint mouse = ReadMouse(hge);
     ForEachButton(screen, [&](Button& button) { button.UpdateHover(mouse.x, mouse.y); });
     std::array<FocusTarget, 2 * kSlotCount + 1> targets;
     screen.focus.first = 0;
     for (int k = 0; k < kSlotCount; ++k) {
         targets[static_cast<size_t>(2 * k)] = {&screen.newButtons[static_cast<size_t>(k)], k};
         targets[static_cast<size_t>(2 * k + 1)] = {&screen.readButtons[static_cast<size_t>(k)], k};
-        if (screen.focus.first == 0 &&
-            app.save.playerSave.slots[static_cast<size_t>(k)].used == 1) {
+        if (screen.focus.first == 0 && slots.slots[static_cast<size_t>(k)].used == 1) {
             screen.focus.first = 2 * k + 1;
         }
     }
     targets.back() = {&screen.cancel, kSlotCount};
-    UpdateFocus(screen.focus, targets, app.navigation, mouse);
-    if (app.hge->Input_GetKeyState(HGEK_LBUTTON)) {
+    UpdateFocus(screen.focus, targets, navigation, mouse);
+    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
             ForEachButton(screen, [&](Button& button) { button.OnMouseDown(mouse.x, mouse.y); });
         }
     } else {
-        ReleaseStep(app, mouse.x, mouse.y);
+        clicks = ReleaseStep(screen, mouse.x, mouse.y);
         screen.leftWasDown = false;
-        if (app.startMenu.menuState == MenuState::SaveSlots) {
-            Button* button = ActivatedButton(screen.focus, targets, app.navigation);
-            if (button == nullptr && TakeBack(app.navigation)) {
+        const bool clicked = clicks.newSlot >= 0 || clicks.readSlot >= 0 || clicks.cancel;
+        if (!clicked) {
+            Button* button = ActivatedButton(screen.focus, targets, navigation);
+            if (button == nullptr && TakeBack(navigation)) {
                 button = &screen.cancel;
             }
             if (button != nullptr) {
                 const MousePoint at = PressButton(*button);
-                ReleaseStep(app, at.x, at.y);
+                clicks = ReleaseStep(screen, at.x, at.y);
             }
         }
     }
-    ShowFocus(screen.focus, targets, app.navigation,
-              app.appState == AppState::Menu && app.startMenu.menuState == MenuState::SaveSlots);
+    ShowFocus(screen.focus, targets, navigation,
+              clicks.newSlot < 0 && clicks.readSlot < 0 && !clicks.cancel);
     if (screen.background) {
-        screen.background->Update(app.hge->Timer_GetDelta());
+        screen.background->Update(hge.Timer_GetDelta());
     }
+    return clicks;
 }
 
-void SaveSlotsRender(App& app) {
-    SaveSlotScreen& screen = app.saveSlots;
+void RenderSaveSlots(SaveSlotScreen& screen, const PlayerSave& slots) {
     if (screen.background) {
         screen.background->Render(static_cast<float>(screen.backX),
                                   static_cast<float>(screen.backY));
@@ -140,7 +133,6 @@ void SaveSlotsRender(App& app) {
     if (!screen.font) {
         return;
     }
-    const PlayerSave& slots = app.save.playerSave;
     for (int i = 0; i < kSlotCount; ++i) {
         // Only a slot marked 1 shows its name; a gap stays where one is not.
         if (slots.slots[i].used != 1) {
@@ -151,29 +143,4 @@ void SaveSlotsRender(App& app) {
         screen.font->PrintFormatted(static_cast<float>(x), static_cast<float>(y), "%s",
                                     slots.slots[i].name.c_str());
     }
-}
-
-void ContinueSlot(App& app) {
-    const int slot = app.save.currentSlot;
-    if (slot < 0 || slot >= kSlotCount || app.save.playerSave.slots[slot].used == 0) {
-        // An empty slot starts a new game there once the name is typed.
-        app.startMenu.menuState = MenuState::NameInput;
-        return;
-    }
-    const SlotSave& saved = app.save.playerSave.slots[slot];
-    app.save.playerName = saved.name;
-    app.startMenu.menuState = MenuState::Main;
-    Game& game = app.game;
-    game.score.total = saved.score;
-    game.score.level = 0;
-    if (saved.points > 0) {
-        // A hand-edited file may hold the largest int: the level stays there.
-        game.level.current = saved.points < INT_MAX ? saved.points + 1 : INT_MAX;
-    } else {
-        // No level passed yet: the game starts over.
-        game.level.current = 1;
-        game.score.total = 0;
-    }
-    SetUpLevel(game, game.level.current);
-    SetAppState(app, AppState::Game);
 }

@@ -4,17 +4,17 @@
 // It runs over the start menu while MenuState is SaveSlots.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
-#include "screens/save_data.h"
+#include "save/save_data.h"
 #include "text/gfx_font.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <array>
 #include <memory>
 
-struct App;
+class HGE;
 struct Sounds;
 
 struct SaveSlotScreen {
@@ -38,12 +38,19 @@ struct SaveSlotScreen {
 // Reads script/read.luac and res/read.pak and makes the names' font (the
 // player file is read beside it, by LoadPlayerSlots).
 void LoadSaveSlots(SaveSlotScreen& screen, Sounds& sounds);
-// Called by the start menu while MenuState is SaveSlots: the buttons, then
-// the release step (New, Read, Cancel) on every frame the left button is up;
-// Enter clicks the focused button, Esc clicks Cancel.
-void SaveSlotsFrame(App& app);
+// What a frame's release clicked: the first New and the first Read clicked
+// (-1 for none) and Cancel; the caller acts on them in that order.
+struct SaveSlotClicks {
+    int newSlot = -1;
+    int readSlot = -1;
+    bool cancel = false;
+};
+
+// Run while MenuState is SaveSlots: the buttons, then the release step (New,
+// Read, Cancel) on every frame the left button is up, then the background.
+// Enter clicks the focused button, Esc clicks Cancel; the keys first find
+// Read of the first slot in use in slots.
+SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge, const PlayerSave& slots,
+                               Navigation& navigation);
 // The background, the buttons, and the names of the slots in use.
-void SaveSlotsRender(App& app);
-// Continues the game stored in CurrentSlot at the level after the last one
-// it passed; an empty slot (or none) goes to the name input instead.
-void ContinueSlot(App& app);
+void RenderSaveSlots(SaveSlotScreen& screen, const PlayerSave& slots);

@@ -1,13 +1,14 @@
 #include "screens/screen_font.h"
 
-#include <cstdio>
+#include "engine/diagnostic.h"
+
 #include <stdexcept>
 
 std::unique_ptr<GfxFont> MakeScreenFont(const char* screenName, int size) {
     try {
         return std::make_unique<GfxFont>(size);
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s: no text is drawn: %s\n", screenName, error.what());
+        Diagnose(screenName, std::string("no text is drawn: ") + error.what());
         return nullptr;
     }
 }

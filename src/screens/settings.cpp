@@ -1,9 +1,8 @@
 #include "screens/settings.h"
 
-#include "app/app.h"
-#include "app/layout_script.h"
-#include "app/sound.h"
 #include "engine/hge.h"
+#include "ui/layout_script.h"
+#include "ui/sound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,16 +139,4 @@ void RenderSettings(SettingsScreen& screen) {
     screen.effectsKnob.Render();
     screen.musicKnob.Render();
     screen.ok.Render();
-}
-
-void SettingsFrame(App& app) {
-    if (!UpdateSettings(app.settings, *app.hge, app.sounds, app.navigation,
-                        app.hge->Timer_GetDelta())) {
-        return;
-    }
-    if (app.appState == AppState::Game) {
-        app.game.gameMenu.buttonsLive = true;  // back to the in-game menu's buttons
-    } else {
-        app.startMenu.menuState = MenuState::Main;
-    }
 }

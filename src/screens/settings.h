@@ -7,14 +7,13 @@
 // in-game menu's panel; OK goes back to whichever opened it.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
-struct App;
 class HGE;
 struct Sounds;
 
@@ -48,7 +47,3 @@ bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, Navi
 void StepKnob(SettingsScreen& screen, Button& knob, int step, Sounds& sounds,
               void (*setVolume)(Sounds&, float));
 void RenderSettings(SettingsScreen& screen);
-
-// The screen's frame for the start menu and the in-game menu: OK goes back
-// to the in-game menu's buttons in a game, to the main menu otherwise.
-void SettingsFrame(App& app);

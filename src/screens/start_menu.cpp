@@ -1,12 +1,7 @@
 #include "screens/start_menu.h"
 
-#include "app/app.h"
-#include "app/layout_script.h"
 #include "engine/hge.h"
-#include "screens/high_scores.h"
-#include "screens/name_input.h"
-#include "screens/save_slots.h"
-#include "screens/settings.h"
+#include "ui/layout_script.h"
 
 #include <cstdio>
 
@@ -44,8 +39,7 @@ namespace {
 
 // The release of a press begun in the main menu, buttons taken in this order
 // and stopping at the first click that leaves the menu or ends the program.
-void ClickStep(App& app, int px, int py) {
-    StartMenu& menu = app.startMenu;
+void ClickStep(StartMenu& menu, HGE& hge, int px, int py) {
     if (menu.start.OnMouseUp(px, py)) {
         menu.start.state = ButtonNormal;
         menu.menuState = MenuState::SaveSlots;
@@ -63,66 +57,16 @@ void ClickStep(App& app, int px, int py) {
     }
     if (menu.more.OnMouseUp(px, py)) {
         // A page that cannot be opened changes nothing: the menu goes on.
-        app.hge->System_OpenURL(MorePageUrl(*app.hge));
+        hge.System_OpenURL(MorePageUrl(hge));
     }
     if (menu.exit.OnMouseUp(px, py)) {
-        app.hge->System_PostQuit();
-    }
-}
-
-void SubScreenFrame(App& app) {
-    StartMenu& menu = app.startMenu;
-    if (menu.shownState != menu.menuState) {
-        if (menu.shownState == MenuState::NameInput) {
-            CloseNameInput(app.nameInput);
-        }
-        if (menu.menuState == MenuState::NameInput) {
-            OpenNameInput(app.nameInput);
-        }
-        menu.shownState = menu.menuState;
-    }
-    switch (menu.menuState) {
-        case MenuState::Main:
-            break;
-        case MenuState::NameInput:
-            NameInputFrame(app);
-            break;
-        case MenuState::SaveSlots:
-            SaveSlotsFrame(app);
-            break;
-        case MenuState::HighScores:
-            HighScoresFrame(app);
-            break;
-        case MenuState::Settings:
-            SettingsFrame(app);
-            break;
-    }
-}
-
-void SubScreenRender(App& app) {
-    switch (app.startMenu.menuState) {
-        case MenuState::Main:
-            break;
-        case MenuState::NameInput:
-            NameInputRender(app);
-            break;
-        case MenuState::SaveSlots:
-            SaveSlotsRender(app);
-            break;
-        case MenuState::HighScores:
-            HighScoresRender(app);
-            break;
-        case MenuState::Settings:
-            RenderSettings(app.settings);
-            break;
+        hge.System_PostQuit();
     }
 }
 
 }  // namespace
 
-void StartMenuFrame(App& app) {
-    StartMenu& menu = app.startMenu;
-    HGE& hge = *app.hge;
+void UpdateStartMenu(StartMenu& menu, HGE& hge, Navigation& navigation) {
     hge.Input_GetMousePos(&menu.mouseX, &menu.mouseY);
     const int px = static_cast<int>(menu.mouseX);
     const int py = static_cast<int>(menu.mouseY);
@@ -134,7 +78,7 @@ void StartMenuFrame(App& app) {
         for (Button* button : {&menu.start, &menu.more, &menu.exit, &menu.top, &menu.set}) {
             button->UpdateHover(px, py);
         }
-        UpdateFocus(menu.focus, targets, app.navigation, {px, py});
+        UpdateFocus(menu.focus, targets, navigation, {px, py});
     }
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!menu.mouseWasDown) {
@@ -148,28 +92,25 @@ void StartMenuFrame(App& app) {
         }
     } else if (menu.mouseWasDown) {
         if (inMain) {
-            ClickStep(app, px, py);
+            ClickStep(menu, hge, px, py);
         }
         menu.mouseWasDown = false;
     }
     if (inMain && !menu.mouseWasDown && menu.menuState == MenuState::Main) {
-        TakeBack(app.navigation);  // Esc has nothing to go back to here
-        if (Button* button = ActivatedButton(menu.focus, targets, app.navigation)) {
+        TakeBack(navigation);  // Esc has nothing to go back to here
+        if (Button* button = ActivatedButton(menu.focus, targets, navigation)) {
             const MousePoint at = PressButton(*button);
-            ClickStep(app, at.x, at.y);
+            ClickStep(menu, hge, at.x, at.y);
         }
     }
-    ShowFocus(menu.focus, targets, app.navigation, menu.menuState == MenuState::Main);
-    SubScreenFrame(app);
+    ShowFocus(menu.focus, targets, navigation, menu.menuState == MenuState::Main);
 }
 
-void StartMenuRender(App& app) {
-    StartMenu& menu = app.startMenu;
+void RenderStartMenu(StartMenu& menu) {
     if (menu.background) {
         menu.background->Render(0, 0);
     }
     for (Button* button : {&menu.start, &menu.exit, &menu.set, &menu.more, &menu.top}) {
         button->Render();
     }
-    SubScreenRender(app);
 }

@@ -4,15 +4,14 @@
 // they were when the sub-screen opened.
 #pragma once
 
-#include "app/button.h"
-#include "app/button_focus.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
+#include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 #include <string>
 
-struct App;
 class HGE;
 struct Sounds;
 
@@ -41,11 +40,12 @@ struct StartMenu {
 // Reads script/start.luac and res/start.pak; the buttons play their sound
 // through sounds.
 void LoadStartMenu(StartMenu& menu, Sounds& sounds);
-// Called every frame while AppState is Menu: the menu's buttons (by mouse,
-// or by the keys: Enter clicks the focused one, Esc does nothing here), then
-// the sub-screen MenuState names.
-void StartMenuFrame(App& app);
-void StartMenuRender(App& app);
+// The menu's own buttons, live while MenuState is Main; a click (or Enter on
+// the focused button) may open a sub-screen, the more page or end the
+// program. Esc does nothing here.
+void UpdateStartMenu(StartMenu& menu, HGE& hge, Navigation& navigation);
+// The background and the five buttons.
+void RenderStartMenu(StartMenu& menu);
 
 // The more button's page as a file URL: file:// and the absolute path of
 // kMorePage in the game folder, with unsafe characters percent-encoded.

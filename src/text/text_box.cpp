@@ -1,7 +1,7 @@
 #include "text/text_box.h"
 
 #include "engine/codepage.h"
-#include "text/text_input_routing.h"
+#include "text/text_focus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,6 @@ constexpr float kBlinkCycle = 1.0f;  // ...until the cycle restarts
 }  // namespace
 
 TextBox::TextBox(int size, TextInputRouting& inputRouting) : routing(&inputRouting) {
-    InstallInputHook(inputRouting);
     if (size == 0) {
         size = kTextBoxDefaultSize;
     }

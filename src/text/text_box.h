@@ -27,8 +27,8 @@ inline constexpr DWORD kSelectionColor = 0x99BCCEF7;
 inline constexpr DWORD kTextBoxTextColor = 0xFF000000;
 
 struct TextBox {
-    // A box of the given height (0 gives 12) with a font of that size.
-    // Installs the keyboard routing the first time. Throws
+    // A box of the given height (0 gives 12) with a font of that size, its
+    // focus kept in routing (whose hook the owner installs). Throws
     // std::runtime_error when the font cannot be made.
     TextBox(int size, TextInputRouting& routing);
     ~TextBox();

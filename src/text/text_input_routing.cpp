@@ -38,13 +38,6 @@ int KeyCharacter(const HGE& hge, int key) {
 
 }  // namespace
 
-TextInputRouting::~TextInputRouting() {
-    if (hge != nullptr) {
-        hge->System_SetInputHook(nullptr);
-        hge->Release();
-    }
-}
-
 void InstallInputHook(TextInputRouting& routing) {
     if (routing.hge != nullptr) {
         return;

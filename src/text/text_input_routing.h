@@ -8,20 +8,10 @@
 // out of it.
 #pragma once
 
-class HGE;
+#include "text/text_focus.h"
+
 struct InputEvent;
 struct TextBox;
-
-// The routing's program-wide state.
-struct TextInputRouting {
-    TextBox* focused = nullptr;  // the box that receives keyboard input, or none
-    HGE* hge = nullptr;          // the engine the hook is installed in; none before
-
-    TextInputRouting() = default;
-    ~TextInputRouting();  // takes the hook out again
-    TextInputRouting(const TextInputRouting&) = delete;
-    TextInputRouting& operator=(const TextInputRouting&) = delete;
-};
 
 // Puts InputHook into the engine, once; later calls change nothing.
 void InstallInputHook(TextInputRouting& routing);

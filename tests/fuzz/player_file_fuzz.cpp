@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as script/player. Reading never overflows a
 // field, and what is read writes out and reads back the same.
-#include "screens/player_file.h"
-#include "screens/save_name.h"
+#include "save/player_file.h"
+#include "save/save_name.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes as script/score. The count stays within the
 // table, names fit their field, a merge keeps the table whole, and what is
 // read writes out and reads back the same.
-#include "screens/merge_score.h"
-#include "screens/save_name.h"
-#include "screens/score_file.h"
+#include "save/merge_score.h"
+#include "save/save_name.h"
+#include "save/score_file.h"
 
 #include <cstddef>
 #include <cstdint>

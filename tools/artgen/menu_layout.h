@@ -26,7 +26,7 @@ constexpr int kButtonStep = 60;
 // Name input: a panel with the text field and OK / Cancel.
 namespace input {
 constexpr int kPanelX = 190, kPanelY = 165, kPanelW = 420, kPanelH = 250;
-constexpr int kFontSize = 16;  // ten double-width characters fill the box exactly
+constexpr int kFontSize = 16;                  // ten double-width characters fill the box exactly
 constexpr int kBoxW = 160;                     // the text box's fixed width
 constexpr int kBoxX = (kScreenW - kBoxW) / 2;  // input_posx
 constexpr int kBoxY = kPanelY + 112;           // input_posy

@@ -113,7 +113,9 @@ bool ApplyBoardFile(const BoardFile& file, Game& game, std::string& error) {
             PlaceCell(board, c, r, r % 2);
             Cell& cell = board.At(c, r);
             cell.colour = source.colour;
-            cell.kind = source.colour == 0 ? 0 : (source.infected ? 2 : 1);
+            cell.kind = source.colour == 0
+                            ? BlockKind::Empty
+                            : (source.infected ? BlockKind::Infected : BlockKind::Normal);
             cell.prop = source.colour == 0 ? 0 : source.prop;
             props += cell.prop != 0 ? 1 : 0;
             SetCellAnimation(game.blocks, cell.animation,

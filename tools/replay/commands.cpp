@@ -92,17 +92,6 @@ void RunRelease(const ReplayCommand&, ReplayContext& context) {
 }
 
 // text "UTF-8 text"
-std::string ParseText(const std::vector<std::string>& args, ReplayCommand& command) {
-    if (args.size() != 1) {
-        return "expected one quoted text";
-    }
-    if (!IsValidUtf8(args[0])) {
-        return "the text is not valid UTF-8";
-    }
-    command.text = args[0];
-    return "";
-}
-
 void RunText(const ReplayCommand& command, ReplayContext& context) {
     InputEvent event;
     event.kind = InputEvent::Kind::Text;
@@ -155,12 +144,23 @@ void RunShot(const ReplayCommand& command, ReplayContext& context) {
     }
 }
 
+// dump FILE.json [SECTION...]: the sections named, or all of them.
 std::string ParseDump(const std::vector<std::string>& args, ReplayCommand& command) {
-    return ParseFileWith(args, command, ".json");
+    if (args.empty() || !EndsWith(args[0], ".json")) {
+        return "expected a file name ending in .json, then the sections to write";
+    }
+    command.text = args[0];
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (!IsDumpSection(args[i])) {
+            return "unknown dump section `" + args[i] + "`";
+        }
+        command.sections.push_back(args[i]);
+    }
+    return "";
 }
 
 void RunDump(const ReplayCommand& command, ReplayContext& context) {
-    if (!WriteDump(command.text, context)) {
+    if (!WriteDump(command.text, context, command.sections)) {
         std::fprintf(stderr, "%s: cannot write the dump of frame %d\n", command.text.c_str(),
                      context.frame);
         context.failed = true;
@@ -179,12 +179,12 @@ constexpr std::array kCommands = {
     CommandSpec{"mouse", "mouse X Y", CommandTime::BeforeFrame, ParseMouse, RunMouse},
     CommandSpec{"press", "press", CommandTime::BeforeFrame, NoArgs, RunPress},
     CommandSpec{"release", "release", CommandTime::BeforeFrame, NoArgs, RunRelease},
-    CommandSpec{"text", "text \"UTF-8 text\"", CommandTime::BeforeFrame, ParseText, RunText},
-    CommandSpec{"compose", "compose \"UTF-8 text\"", CommandTime::BeforeFrame, ParseText,
+    CommandSpec{"text", "text \"UTF-8 text\"", CommandTime::BeforeFrame, ParseUtf8Text, RunText},
+    CommandSpec{"compose", "compose \"UTF-8 text\"", CommandTime::BeforeFrame, ParseUtf8Text,
                 RunCompose},
     CommandSpec{"focus", "focus lost|gained", CommandTime::BeforeFrame, ParseFocus, RunFocus},
     CommandSpec{"quit", "quit", CommandTime::BeforeFrame, NoArgs, RunQuit},
-    CommandSpec{"clipboard", "clipboard \"UTF-8 text\"", CommandTime::BeforeFrame, ParseClipboard,
+    CommandSpec{"clipboard", "clipboard \"UTF-8 text\"", CommandTime::BeforeFrame, ParseUtf8Text,
                 RunClipboard},
     CommandSpec{"pad", "pad BUTTON down|up, pad axis AXIS VALUE, pad connect|disconnect",
                 CommandTime::BeforeFrame, ParsePad, RunPad},
@@ -195,7 +195,7 @@ constexpr std::array kCommands = {
     CommandSpec{"shooter", "shooter CURRENT NEXT", CommandTime::BeforeFrame, ParseShooter,
                 RunShooter},
     CommandSpec{"shot", "shot FILE.png", CommandTime::AfterFrame, ParseShot, RunShot},
-    CommandSpec{"dump", "dump FILE.json", CommandTime::AfterFrame, ParseDump, RunDump},
+    CommandSpec{"dump", "dump FILE.json [SECTION...]", CommandTime::AfterFrame, ParseDump, RunDump},
 };
 
 constexpr std::pair<std::string_view, int> kKeyNames[] = {
@@ -208,6 +208,17 @@ constexpr std::pair<std::string_view, int> kKeyNames[] = {
 };
 
 }  // namespace
+
+std::string ParseUtf8Text(const std::vector<std::string>& args, ReplayCommand& command) {
+    if (args.size() != 1) {
+        return "expected one quoted text";
+    }
+    if (!IsValidUtf8(args[0])) {
+        return "the text is not valid UTF-8";
+    }
+    command.text = args[0];
+    return "";
+}
 
 const CommandSpec* FindCommand(std::string_view name) {
     for (const CommandSpec& entry : kCommands) {

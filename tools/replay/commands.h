@@ -40,6 +40,10 @@ struct CommandSpec {
 // Null when no command has that name.
 const CommandSpec* FindCommand(std::string_view name);
 
+// One quoted argument of valid UTF-8 into command.text: the text and
+// clipboard commands.
+std::string ParseUtf8Text(const std::vector<std::string>& args, ReplayCommand& command);
+
 // A key name of the script (SPACE, A, ...) or a number as a virtual-key
 // code; 0 when it is neither.
 int ParseKeyName(std::string_view name);

@@ -1,8 +1,6 @@
 #include "dump.h"
 
 #include "app/app.h"
-#include "app/button.h"
-#include "app/sound.h"
 #include "commands.h"
 #include "game_dump.h"
 #include "json_writer.h"
@@ -10,7 +8,10 @@
 #include "save_dump.h"
 #include "screens_dump.h"
 #include "text_dump.h"
+#include "ui/button.h"
+#include "ui/sound.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -65,8 +66,18 @@ void DumpSounds(const ReplayContext& context, JsonWriter& json) {
     json.EndObject();
 }
 
-// One button of the buttons section, by its screen and name.
-void DumpButton(JsonWriter& json, const char* name, const Button& button) {
+// The screens whose buttons the buttons section writes: every screen when
+// empty.
+using ButtonScreens = std::vector<std::string_view>;
+
+// One button of the buttons section, by its screen and name, when its screen
+// is wanted.
+void DumpButton(JsonWriter& json, const ButtonScreens& screens, const std::string& name,
+                const Button& button) {
+    const std::string_view screen = std::string_view(name).substr(0, name.find('.'));
+    if (!screens.empty() && std::ranges::find(screens, screen) == screens.end()) {
+        return;
+    }
     json.Key(name);
     json.BeginObject();
     json.Key("state");
@@ -84,40 +95,45 @@ void DumpButton(JsonWriter& json, const char* name, const Button& button) {
     json.EndObject();
 }
 
-// Every button of every screen; a screen adds one line per button.
-void DumpButtons(const ReplayContext& context, JsonWriter& json) {
+// The buttons of the screens wanted; a screen adds one line per button and
+// its name to kButtonScreens.
+void DumpButtonsOf(const ReplayContext& context, JsonWriter& json, const ButtonScreens& screens) {
     const StartMenu& menu = context.app.startMenu;
     json.BeginObject();
-    DumpButton(json, "startMenu.start", menu.start);
-    DumpButton(json, "startMenu.more", menu.more);
-    DumpButton(json, "startMenu.exit", menu.exit);
-    DumpButton(json, "startMenu.top", menu.top);
-    DumpButton(json, "startMenu.set", menu.set);
-    DumpButton(json, "passScreen.next", context.app.game.passScreen.button);
-    DumpButton(json, "failScreen.retry", context.app.game.failScreen.button);
-    DumpButton(json, "nameInput.ok", context.app.nameInput.ok);
-    DumpButton(json, "nameInput.cancel", context.app.nameInput.cancel);
+    DumpButton(json, screens, "startMenu.start", menu.start);
+    DumpButton(json, screens, "startMenu.more", menu.more);
+    DumpButton(json, screens, "startMenu.exit", menu.exit);
+    DumpButton(json, screens, "startMenu.top", menu.top);
+    DumpButton(json, screens, "startMenu.set", menu.set);
+    DumpButton(json, screens, "passScreen.next", context.app.game.passScreen.button);
+    DumpButton(json, screens, "failScreen.retry", context.app.game.failScreen.button);
+    DumpButton(json, screens, "nameInput.ok", context.app.nameInput.ok);
+    DumpButton(json, screens, "nameInput.cancel", context.app.nameInput.cancel);
     const App& app = context.app;
     for (int k = 0; k < kSlotCount; ++k) {
         const std::string n = std::to_string(k + 1);
-        DumpButton(json, ("saveSlots.new" + n).c_str(), app.saveSlots.newButtons[k]);
+        DumpButton(json, screens, ("saveSlots.new" + n), app.saveSlots.newButtons[k]);
     }
     for (int k = 0; k < kSlotCount; ++k) {
         const std::string n = std::to_string(k + 1);
-        DumpButton(json, ("saveSlots.read" + n).c_str(), app.saveSlots.readButtons[k]);
+        DumpButton(json, screens, ("saveSlots.read" + n), app.saveSlots.readButtons[k]);
     }
-    DumpButton(json, "saveSlots.cancel", app.saveSlots.cancel);
-    DumpButton(json, "gameMenu.menu", app.game.gameMenu.menu);
-    DumpButton(json, "gameMenu.resume", app.game.gameMenu.resume);
-    DumpButton(json, "gameMenu.save", app.game.gameMenu.save);
-    DumpButton(json, "gameMenu.settings", app.game.gameMenu.settings);
-    DumpButton(json, "gameMenu.start", app.game.gameMenu.start);
-    DumpButton(json, "help.button", app.game.help.button);
-    DumpButton(json, "highScores.ok", app.highScores.ok);
-    DumpButton(json, "settings.ok", app.settings.ok);
-    DumpButton(json, "settings.music", app.settings.musicKnob);
-    DumpButton(json, "settings.effects", app.settings.effectsKnob);
+    DumpButton(json, screens, "saveSlots.cancel", app.saveSlots.cancel);
+    DumpButton(json, screens, "gameMenu.menu", app.game.gameMenu.menu);
+    DumpButton(json, screens, "gameMenu.resume", app.game.gameMenu.resume);
+    DumpButton(json, screens, "gameMenu.save", app.game.gameMenu.save);
+    DumpButton(json, screens, "gameMenu.settings", app.game.gameMenu.settings);
+    DumpButton(json, screens, "gameMenu.start", app.game.gameMenu.start);
+    DumpButton(json, screens, "help.button", app.game.help.button);
+    DumpButton(json, screens, "highScores.ok", app.highScores.ok);
+    DumpButton(json, screens, "settings.ok", app.settings.ok);
+    DumpButton(json, screens, "settings.music", app.settings.musicKnob);
+    DumpButton(json, screens, "settings.effects", app.settings.effectsKnob);
     json.EndObject();
+}
+
+void DumpButtons(const ReplayContext& context, JsonWriter& json) {
+    DumpButtonsOf(context, json, {});
 }
 
 void DumpResultScreen(const ResultScreen& screen, JsonWriter& json) {
@@ -140,6 +156,13 @@ struct DumpSection {
     void (*write)(const ReplayContext& context, JsonWriter& json);
 };
 
+// The screens a dump may name as buttons.SCREEN, to write only their buttons.
+constexpr std::string_view kButtonScreens[] = {
+    "startMenu", "passScreen", "failScreen", "nameInput", "saveSlots",
+    "gameMenu",  "help",       "highScores", "settings",
+};
+constexpr std::string_view kButtonsPrefix = "buttons.";
+
 // The dump's sections, in the order they appear.
 constexpr DumpSection kSections[] = {
     {"frame", DumpFrame},           {"appState", DumpAppState}, {"menuState", DumpMenuState},
@@ -154,10 +177,37 @@ constexpr DumpSection kSections[] = {
 
 }  // namespace
 
-std::string DumpText(const ReplayContext& context) {
+bool IsDumpSection(std::string_view name) {
+    if (name.starts_with(kButtonsPrefix)) {
+        return std::ranges::find(kButtonScreens, name.substr(kButtonsPrefix.size())) !=
+               std::end(kButtonScreens);
+    }
+    return std::ranges::any_of(kSections,
+                               [name](const DumpSection& section) { return section.key == name; });
+}
+
+std::string DumpText(const ReplayContext& context, const std::vector<std::string>& sections) {
+    // buttons.SCREEN names write the buttons section with those screens only.
+    ButtonScreens buttonScreens;
+    for (const std::string& name : sections) {
+        if (std::string_view(name).starts_with(kButtonsPrefix)) {
+            buttonScreens.push_back(std::string_view(name).substr(kButtonsPrefix.size()));
+        }
+    }
+    const bool allButtons = std::ranges::find(sections, "buttons") != sections.end();
     JsonWriter json;
     json.BeginObject();
     for (const DumpSection& section : kSections) {
+        // The frame number comes first in every dump.
+        const bool named = std::ranges::find(sections, section.key) != sections.end();
+        if (section.key == "buttons" && !allButtons && !buttonScreens.empty()) {
+            json.Key(section.key);
+            DumpButtonsOf(context, json, buttonScreens);
+            continue;
+        }
+        if (!sections.empty() && !named && section.key != "frame") {
+            continue;
+        }
         json.Key(section.key);
         section.write(context, json);
     }
@@ -165,9 +215,10 @@ std::string DumpText(const ReplayContext& context) {
     return json.Text();
 }
 
-bool WriteDump(const std::string& path, const ReplayContext& context) {
+bool WriteDump(const std::string& path, const ReplayContext& context,
+               const std::vector<std::string>& sections) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << DumpText(context);
+    out << DumpText(context, sections);
     out.close();
     return static_cast<bool>(out);
 }

@@ -4,11 +4,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct ReplayContext;
 class JsonWriter;
 
-// The dump of the current frame as text.
-std::string DumpText(const ReplayContext& context);
+// Whether a dump has a section of that name, or it is buttons.SCREEN for the
+// buttons of one screen (buttons.settings, buttons.failScreen, ...).
+bool IsDumpSection(std::string_view name);
+// The dump of the current frame as text: the frame number, then the sections
+// named in their fixed order, or every section when none is named.
+std::string DumpText(const ReplayContext& context, const std::vector<std::string>& sections = {});
 // Writes DumpText to path; false when the file cannot be written.
-bool WriteDump(const std::string& path, const ReplayContext& context);
+bool WriteDump(const std::string& path, const ReplayContext& context,
+               const std::vector<std::string>& sections = {});

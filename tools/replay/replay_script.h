@@ -18,6 +18,7 @@ struct ReplayCommand {
     float x = 0;
     float y = 0;
     std::string text;
+    std::vector<std::string> sections;  // dump: the sections to write; all when empty
 };
 
 struct ReplayScript {

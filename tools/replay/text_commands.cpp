@@ -1,6 +1,7 @@
 #include "text_commands.h"
 
 #include "app/app.h"
+#include "app/app_state.h"
 #include "engine/hge.h"
 #include "json_writer.h"
 #include "screens/logo.h"
@@ -17,17 +18,6 @@ constexpr std::pair<std::string_view, MenuState> kMenuStates[] = {
 };
 
 }  // namespace
-
-std::string ParseClipboard(const std::vector<std::string>& args, ReplayCommand& command) {
-    if (args.size() != 1) {
-        return "expected one quoted text";
-    }
-    if (!IsValidUtf8(args[0])) {
-        return "the text is not valid UTF-8";
-    }
-    command.text = args[0];
-    return "";
-}
 
 void RunClipboard(const ReplayCommand& command, ReplayContext& context) {
     context.hge.System_SetClipboardText(command.text);

@@ -5,8 +5,7 @@
 #include "commands.h"
 
 // clipboard "UTF-8 text": puts the text on the clipboard, as another program
-// would.
-std::string ParseClipboard(const std::vector<std::string>& args, ReplayCommand& command);
+// would (read by ParseUtf8Text).
 void RunClipboard(const ReplayCommand& command, ReplayContext& context);
 // menu main|nameInput|saveSlots|highScores|settings: opens that sub-screen
 // of the start menu at once (ending the logo if it still shows), without
