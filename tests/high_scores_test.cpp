@@ -73,3 +73,17 @@ TEST_F(HighScoresTest, OkGoesBackToTheMenu) {
 }
 
 }  // namespace
+
+// Enter on the focused OK and Esc each click OK, with its sound.
+TEST_F(HighScoresTest, EnterOrEscIsOk) {
+    CountingStream& click = CountSound(app.sounds, ButtonSound);
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Enter");
+        app.startMenu.menuState = MenuState::HighScores;
+        app.navigation.byKeys = true;
+        (esc ? app.navigation.keys.back : app.navigation.keys.activate) = true;
+        HighScoresFrame(app);
+        EXPECT_EQ(app.startMenu.menuState, MenuState::Main);
+    }
+    EXPECT_EQ(click.plays, 2);
+}

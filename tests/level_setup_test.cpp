@@ -249,8 +249,8 @@ TEST_F(LevelSetupTest, MissingSpeedGlobalsTakeTheShippedSpeedsAndSayItOnce) {
         {"", "ShootSpeedSlow", 340.0f, true},
         {"", "ShootSpeedFast", 900.0f, true},
         {"", "ShootSpeedTime", 10.0f, true},
-        {"ShootSpeed = 'fast'", "ShootSpeed", 600.0f, true},  // not a number
-        {"ShootSpeed = '700'", "ShootSpeed", 600.0f, true},
+        {"ShootSpeed = 'fast'", "ShootSpeed", 600.0f, true},    // not a number
+        {"ShootSpeed = '700'", "ShootSpeed", 700.0f, false},    // a numeric string converts
         {"ShootSpeedFast = 0", "ShootSpeedFast", 0.0f, false},  // a number is taken as it is
     };
     for (const Case& c : cases) {

@@ -134,6 +134,21 @@ TEST_P(NameBoxReplayTest, BoxEndsAsExpected) {
 
 const std::string kInitial = "禾岚珠霁星";
 
+// Enter and Esc in the box insert nothing: Enter is OK (a game under the
+// name), Esc is Cancel (the menu, with the box as it was).
+TEST(NameBoxKeys, EnterConfirmsAndEscCancelsWithoutTyping) {
+    const std::string confirmed = RunSteps(Join({kFocus, kClear, {"text \"A\""}, Key("ENTER")}));
+    EXPECT_EQ(Value(confirmed, "textBox", "text"), Quoted("A"));
+    EXPECT_EQ(Value(confirmed, "", "appState"), "2");
+    EXPECT_EQ(Value(confirmed, "save", "playerName"), Quoted("A"));
+    EXPECT_EQ(Value(confirmed, "textBox", "focused"), "false") << "typing goes nowhere in a game";
+
+    const std::string cancelled = RunSteps(Join({kFocus, Key("ESCAPE")}));
+    EXPECT_EQ(Value(cancelled, "textBox", "text"), Quoted(kInitial));
+    EXPECT_EQ(Value(cancelled, "", "menuState"), "0");
+    EXPECT_EQ(Value(cancelled, "", "appState"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameBoxReplayTest,
     testing::Values(
@@ -159,10 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"TwelvePastedLettersKeepTheFirstTen",
                 Join({kFocus, kClear, {"clipboard \"ABCDEFGHIJKL\""}, Ctrl("V")}), "ABCDEFGHIJ", 10,
                 10, 10, Quoted("ABCDEFGHIJKL")},
-        BoxCase{"TabInAnEmptyBoxInsertsFourSpaces", Join({kFocus, kClear, Key("TAB")}), "    ", 4,
-                4, 4, "null"},
-        BoxCase{"TabInABoxOfEightInsertsTwo",
-                Join({kFocus, kClear, {"text \"ABCDEFGH\""}, Key("TAB")}), "ABCDEFGH  ", 10, 10, 10,
+        BoxCase{"TabLeavesTheBoxSoLaterTypingGoesNowhere",
+                Join({kFocus, kClear, {"text \"AB\""}, Key("TAB"), {"text \"C\""}}), "AB", 2, 2, 2,
                 "null"},
         BoxCase{"BackspaceRemovesTheSelection",
                 Join({kFocus, kClear, {"text \"ABCDE\""}, kSelectBC, Key("BACKSPACE")}), "ADE", 1,
@@ -192,10 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                 kInitial, 5, 5, 5, "null"},
         BoxCase{"AClickLeftOfTheFirstMiddlePutsTheCaretAtTheStart",
                 Join({kFocus, {"mouse 326 285", "press", "release"}}), kInitial, 0, 0, 0, "null"},
-        BoxCase{"SpaceAndEnterInsertNothing",
-                Join({kFocus, kClear, {"text \"A\""}, Key("SPACE"), {"text \" \""}, Key("ENTER")}),
-                "A", 1, 1, 1, "null"},
-        BoxCase{"EscapeIsSwallowed", Join({kFocus, Key("ESCAPE")}), kInitial, 5, 5, 5, "null"},
+        BoxCase{"SpaceInsertsNothing",
+                Join({kFocus, kClear, {"text \"A\""}, Key("SPACE"), {"text \" \""}}), "A", 1, 1, 1,
+                "null"},
         BoxCase{"AChineseNameTypedThroughTextInput", Join({kFocus, kClear, {"text \"张三丰\""}}),
                 "张三丰", 3, 3, 3, "null"},
         BoxCase{"ArrowsHomeAndEndMoveTheCaretWhereTypingGoes",

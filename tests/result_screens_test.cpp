@@ -12,6 +12,7 @@
 #include "game/pass_screen.h"
 #include "game/result_screen.h"
 #include "temp_folder.h"
+#include "ui/button_focus.h"
 #include "ui/sound.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,10 @@ protected:
         game.score.level = levelScore;
         (state == GameState::PassScreen ? game.passScreen : game.failScreen).active = true;
     }
+    // Each key event comes in a frame of its own, as the engine's loop would
+    // start one between the frames a test runs.
     void Key(int key, bool down) {
+        hge->Input_BeginFrame();
         InputEvent event;
         event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.key = key;
@@ -77,9 +81,9 @@ protected:
     // runs it.
     void Frame() {
         if (game.gameState == GameState::PassScreen) {
-            UpdatePassScreen(game, kFrame);
+            UpdatePassScreen(game, navigation, kFrame);
         } else if (game.gameState == GameState::FailScreen) {
-            UpdateFailScreen(game, kFrame);
+            UpdateFailScreen(game, navigation, kFrame);
         }
     }
     int Blocks() const {
@@ -94,6 +98,7 @@ protected:
     Sounds sounds;
     CountingStream* ready = nullptr;
     Game game;
+    Navigation navigation;
 };
 
 TEST_F(ResultScreenTest, RetryTakesTheFailedLevelsPointsBack) {
@@ -162,13 +167,30 @@ TEST_F(ResultScreenTest, AClickAndASpaceInOneFrameGoOnOnce) {
     Frame();
     Key(HGEK_LBUTTON, false);
     Key(HGEK_SPACE, true);
-    UpdatePassScreen(game, kFrame);  // the same screen again, as if it were still up
+    UpdatePassScreen(game, navigation, kFrame);  // the same screen again, as if it were still up
     EXPECT_EQ(game.level.current, 3);
     // Space was not taken in that frame, so the next pass screen reacts to
     // it at once.
     Open(GameState::PassScreen, 3, 100, 0);
     Frame();
     EXPECT_EQ(game.level.current, 4);
+}
+
+// A pad's A is Enter and Space at once: with the button focused, the screen
+// still goes on once, with the button sound of a click.
+TEST_F(ResultScreenTest, EnterOnTheFocusedButtonAndSpaceInOneFrameGoOnOnce) {
+    CountingStream& click = CountSound(sounds, ButtonSound);
+    Open(GameState::PassScreen, 2, 100, 50);
+    navigation.byKeys = true;
+    Frame();  // the screen shows its button focused
+    EXPECT_TRUE(game.passScreen.button.focused);
+    navigation.keys.activate = true;
+    Key(HGEK_SPACE, true);
+    UpdatePassScreen(game, navigation, kFrame);
+    UpdatePassScreen(game, navigation, kFrame);  // as if it were still up
+    EXPECT_EQ(game.level.current, 3);
+    EXPECT_EQ(click.plays, 1);
+    EXPECT_FALSE(game.passScreen.button.focused) << "the screen has gone";
 }
 
 TEST_F(ResultScreenTest, APressWithTheReleaseOutsideDoesNothing) {

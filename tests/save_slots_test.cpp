@@ -131,3 +131,39 @@ TEST_F(SaveSlotsTest, NamesOfSlotsInUseAtTheirLines) {
 }
 
 }  // namespace
+
+// By keys the screen starts on Read of the first slot in use, a game to go
+// on with; Enter there continues it, and Esc is Cancel.
+TEST_F(SaveSlotsTest, KeysStartOnTheFirstGameToContinue) {
+    struct Case {
+        int usedSlot;  // -1: none in use
+        int focused;   // the target, New and Read of each slot in turn
+    };
+    for (const Case& c : {Case{-1, 0}, Case{0, 1}, Case{3, 7}}) {
+        SCOPED_TRACE("slot in use " + std::to_string(c.usedSlot));
+        app.save.playerSave = PlayerSave{};
+        if (c.usedSlot >= 0) {
+            Slot(c.usedSlot) = {1, "bee", 300, 1};
+        }
+        screen.focus = ButtonFocus{};
+        app.navigation = Navigation{};
+        app.navigation.byKeys = true;
+        SaveSlotsFrame(app);
+        EXPECT_EQ(screen.focus.index, c.focused);
+    }
+    EXPECT_TRUE(screen.readButtons[3].focused);
+    app.navigation.keys.activate = true;
+    SaveSlotsFrame(app);
+    EXPECT_EQ(app.appState, AppState::Game);
+    EXPECT_EQ(app.save.currentSlot, 3);
+    EXPECT_EQ(app.game.level.current, 2);
+    EXPECT_FALSE(screen.readButtons[3].focused) << "the screen has gone";
+
+    app.appState = AppState::Menu;
+    app.startMenu.menuState = MenuState::SaveSlots;
+    app.navigation.keys = {};
+    app.navigation.keys.back = true;
+    SaveSlotsFrame(app);
+    EXPECT_EQ(app.startMenu.menuState, MenuState::Main);
+    EXPECT_EQ(app.save.currentSlot, -1);
+}

@@ -48,7 +48,10 @@ protected:
         event.y = y;
         hge->DeliverEvent(event);
     }
+    // Each key event comes in a frame of its own, as the engine's loop would
+    // start one between the frames a test runs.
     void Key(int key, bool down) {
+        hge->Input_BeginFrame();
         InputEvent event;
         event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.key = key;

@@ -124,3 +124,50 @@ TEST_F(SettingsTest, OkGoesBackToTheMenuOrToTheInGameMenusButtons) {
 }
 
 }  // namespace
+
+// Left and Right on a focused knob: a tenth of the track a press, onto the
+// tenths from a knob left between them, never past the ends; Esc is OK.
+TEST_F(SettingsTest, KeysStepAFocusedKnobByTenthsOfTheTrack) {
+    struct Case {
+        int knobX;  // the track runs from 120 to 320, 20 pixels a tenth
+        bool right;
+        int movedTo;
+        float volume;
+    };
+    const Case cases[] = {
+        {320, false, 300, 0.9f}, {120, true, 140, 0.1f},  {320, true, 320, 1.0f},
+        {120, false, 120, 0.0f}, {190, true, 200, 0.4f},  {190, false, 180, 0.3f},
+        {200, true, 220, 0.5f},  {201, false, 200, 0.4f},
+    };
+    app.navigation.byKeys = true;
+    for (const bool music : {true, false}) {
+        screen.focus.index = music ? 0 : 1;
+        Button& knob = music ? screen.musicKnob : screen.effectsKnob;
+        for (const Case& c : cases) {
+            SCOPED_TRACE((music ? "music from x " : "effects from x ") + std::to_string(c.knobX) +
+                         (c.right ? " right" : " left"));
+            knob.Place(c.knobX, knob.y);
+            app.navigation.keys = {};
+            (c.right ? app.navigation.keys.right : app.navigation.keys.left) = true;
+            Frame();
+            EXPECT_EQ(knob.x, c.movedTo);
+            EXPECT_FLOAT_EQ(music ? Music() : Effects(), c.volume);
+            EXPECT_EQ(screen.focus.index, music ? 0 : 1) << "the focus stays on the knob";
+        }
+    }
+    app.navigation.keys = {};
+    app.navigation.keys.back = true;
+    Frame();
+    EXPECT_EQ(app.startMenu.menuState, MenuState::Main);
+}
+
+TEST_F(SettingsTest, KeysMoveNothingOnATrackWithoutLength) {
+    screen.trackRight = screen.trackLeft;
+    app.navigation.byKeys = true;
+    screen.focus.index = 0;
+    SetMusicVolume(app.sounds, 0.25f);
+    app.navigation.keys.left = true;
+    Frame();
+    EXPECT_EQ(screen.musicKnob.x, 320);
+    EXPECT_EQ(Music(), 0.25f);
+}

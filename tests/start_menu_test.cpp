@@ -49,7 +49,10 @@ protected:
         event.y = y;
         hge->DeliverEvent(event);
     }
+    // Each press or release comes in a frame of its own, as the engine's
+    // loop would start one between the frames a test runs.
     void Left(bool down) {
+        hge->Input_BeginFrame();
         InputEvent event;
         event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.key = HGEK_LBUTTON;
@@ -203,3 +206,32 @@ TEST_F(StartMenuTest, APressBegunInASubScreenIsNotAMenuClick) {
 }
 
 }  // namespace
+
+// By keys: the buttons top to bottom as the player sees them (start, top,
+// set, more, exit); Enter clicks the focused one as the mouse would, Esc
+// does nothing here.
+TEST_F(StartMenuTest, EnterClicksTheFocusedButtonAndEscDoesNothing) {
+    // Laid out as the game lays them out: start, top, set, more, exit.
+    int row = 0;
+    for (Button* button : {&menu.start, &menu.top, &menu.set, &menu.more, &menu.exit}) {
+        button->Place(0, kRowStep * row++);
+    }
+    app.navigation.byKeys = true;
+    Frame();
+    EXPECT_TRUE(menu.start.focused);
+    app.navigation.keys.back = true;
+    Frame();
+    EXPECT_EQ(menu.menuState, MenuState::Main);
+    EXPECT_EQ(sound->plays, 0);
+
+    app.navigation.keys.down = true;
+    Frame();
+    EXPECT_TRUE(menu.top.focused);
+    EXPECT_FALSE(menu.start.focused);
+    app.navigation.keys.activate = true;
+    Frame();
+    EXPECT_EQ(menu.menuState, MenuState::HighScores);
+    EXPECT_EQ(sound->plays, 1);
+    EXPECT_EQ(menu.top.state, ButtonNormal) << "as after a click";
+    EXPECT_FALSE(menu.top.focused) << "no focus shows behind a sub-screen";
+}

@@ -13,6 +13,7 @@
 #include "screens/settings.h"
 #include "screens/start_menu.h"
 #include "text/text_input_routing.h"
+#include "ui/button_focus.h"
 #include "ui/sound.h"
 
 #include <string>
@@ -28,6 +29,7 @@ struct App {
     float logoTime = 0.0f;  // seconds of frame deltas summed while the logo shows
     // Where the save files go; empty means the user's data folder.
     std::string saveDir;
+    Navigation navigation;  // this frame's navigation keys, read by FrameFunc
 
     LogoScreen logo;
     StartMenu startMenu;

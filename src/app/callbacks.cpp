@@ -8,6 +8,7 @@
 
 bool FrameFunc(App& app) {
     const float dt = app.hge->Timer_GetDelta();
+    app.navigation.keys = ReadNavigationKeys(*app.hge);
     switch (app.appState) {
         case AppState::Logo:
             app.logoTime += dt;
@@ -47,6 +48,12 @@ bool FocusLostFunc(App& app) {
     // A game in play pauses whatever AppState is.
     PauseOnFocusLoss(app.game);
     PauseAllSounds(app.sounds);
+    return false;
+}
+
+bool PadLostFunc(App& app) {
+    // The player may have no other way to play: the game waits for them.
+    PauseOnFocusLoss(app.game);
     return false;
 }
 

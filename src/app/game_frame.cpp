@@ -127,6 +127,11 @@ void UpdateGameMenu(App& app) {
             button->UpdateHover(mouse.x, mouse.y);
         }
     }
+    const FocusTarget targets[] = {
+        {&menu.resume, 0}, {&menu.save, 1}, {&menu.settings, 2}, {&menu.start, 3}};
+    if (menu.buttonsLive) {
+        UpdateFocus(menu.focus, targets, app.navigation, mouse);
+    }
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!menu.mouseWasDown) {
             menu.mouseWasDown = true;
@@ -137,14 +142,27 @@ void UpdateGameMenu(App& app) {
                 }
             }
         }
-    } else if (menu.mouseWasDown) {
-        ClickStep(app, mouse.x, mouse.y);
-        menu.mouseWasDown = false;
+    } else {
+        if (menu.mouseWasDown) {
+            ClickStep(app, mouse.x, mouse.y);
+            menu.mouseWasDown = false;
+        }
+        if (menu.buttonsLive) {
+            if (Button* button = ActivatedButton(menu.focus, targets, app.navigation)) {
+                const MousePoint at = PressButton(*button);
+                ClickStep(app, at.x, at.y);
+                // A pad's A is Space too: the press that resumed must not also fire.
+                if (!menu.open && hge.Input_GetKeyState(HGEK_SPACE)) {
+                    app.game.shooter.spaceHeld = true;
+                }
+            }
+        }
     }
 
     if (hge.Input_GetKeyState(HGEK_ESCAPE)) {
         if (!menu.escWasDown) {
             menu.escWasDown = true;
+            TakeBack(app.navigation);
             ToggleGameMenu(app.game);
         }
     } else {
@@ -154,6 +172,8 @@ void UpdateGameMenu(App& app) {
     if (menu.open && !menu.buttonsLive) {
         SettingsFrame(app);
     }
+    ShowFocus(menu.focus, targets, app.navigation,
+              menu.buttonsLive && app.appState == AppState::Game);
 }
 
 void RenderGameMenu(App& app) {
@@ -193,11 +213,11 @@ void GameFrame(App& app, float dt) {
             break;
         case GameState::PassScreen:
             FinishEffects(game, dt);
-            UpdatePassScreen(game, dt);
+            UpdatePassScreen(game, app.navigation, dt);
             break;
         case GameState::FailScreen:
             FinishEffects(game, dt);
-            UpdateFailScreen(game, dt);
+            UpdateFailScreen(game, app.navigation, dt);
             break;
         default:  // Paused, GameMenu, Help: the level stands still
             break;

@@ -79,7 +79,7 @@ void SubScreenRender(App& app) {
 }  // namespace
 
 void StartMenuFrame(App& app) {
-    UpdateStartMenu(app.startMenu, *app.hge);
+    UpdateStartMenu(app.startMenu, *app.hge, app.navigation);
     SubScreenFrame(app);
 }
 
@@ -89,7 +89,7 @@ void StartMenuRender(App& app) {
 }
 
 void NameInputFrame(App& app) {
-    const NameInputClicks clicks = UpdateNameInput(app.nameInput, *app.hge);
+    const NameInputClicks clicks = UpdateNameInput(app.nameInput, *app.hge, app.navigation);
     if (clicks.ok) {
         ConfirmName(app);
     }
@@ -97,10 +97,15 @@ void NameInputFrame(App& app) {
         app.startMenu.menuState = MenuState::Main;
         app.save.currentSlot = -1;
     }
+    if (app.startMenu.menuState != MenuState::NameInput) {
+        // Typing goes nowhere once the screen is left, a game included.
+        CloseNameInput(app.nameInput);
+    }
 }
 
 void SaveSlotsFrame(App& app) {
-    const SaveSlotClicks clicks = UpdateSaveSlots(app.saveSlots, *app.hge);
+    const SaveSlotClicks clicks =
+        UpdateSaveSlots(app.saveSlots, *app.hge, app.save.playerSave, app.navigation);
     if (clicks.newSlot >= 0) {
         app.save.currentSlot = clicks.newSlot;
         app.startMenu.menuState = MenuState::NameInput;
@@ -116,13 +121,14 @@ void SaveSlotsFrame(App& app) {
 }
 
 void HighScoresFrame(App& app) {
-    if (UpdateHighScores(app.highScores, *app.hge, app.hge->Timer_GetDelta())) {
+    if (UpdateHighScores(app.highScores, *app.hge, app.navigation, app.hge->Timer_GetDelta())) {
         app.startMenu.menuState = MenuState::Main;
     }
 }
 
 void SettingsFrame(App& app) {
-    if (!UpdateSettings(app.settings, *app.hge, app.sounds, app.hge->Timer_GetDelta())) {
+    if (!UpdateSettings(app.settings, *app.hge, app.sounds, app.navigation,
+                        app.hge->Timer_GetDelta())) {
         return;
     }
     if (app.appState == AppState::Game) {

@@ -34,6 +34,7 @@ int RunGame(App& app, LaunchOptions options) {
     hge->System_SetStateFunc(HGE_RENDERFUNC, [&app] { return RenderFunc(app); });
     hge->System_SetStateFunc(HGE_FOCUSLOSTFUNC, [&app] { return FocusLostFunc(app); });
     hge->System_SetStateFunc(HGE_FOCUSGAINFUNC, [&app] { return FocusGainFunc(app); });
+    hge->System_SetStateFunc(HGE_PADLOSTFUNC, [&app] { return PadLostFunc(app); });
     app.config.title = ReadTitle(configPath);
     hge->System_SetStateString(HGE_TITLE, app.config.title);
 

@@ -116,7 +116,7 @@ bool HGE::System_Start() {
     e.quitPosted = false;
     e.timer = FrameTimer();
     for (;;) {
-        e.input.BeginFrame();
+        Input_BeginFrame();
         e.backend->PumpEvents(*this);
         e.UpdateDensity(*this);
         e.timer.Advance(e.backend->NextFrameDelta());
@@ -178,6 +178,9 @@ void HGE::System_SetStateFunc(hgeFuncState state, hgeCallback func) {
             break;
         case HGE_FOCUSGAINFUNC:
             e.focusGainFunc = std::move(func);
+            break;
+        case HGE_PADLOSTFUNC:
+            e.padLostFunc = std::move(func);
             break;
     }
 }

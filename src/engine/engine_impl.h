@@ -37,7 +37,7 @@ public:
     std::string icon;
     std::string gameDir;  // empty: the folder of the running executable
 
-    hgeCallback frameFunc, renderFunc, focusLostFunc, focusGainFunc;
+    hgeCallback frameFunc, renderFunc, focusLostFunc, focusGainFunc, padLostFunc;
     hgeInputHook inputHook;
 
     std::unique_ptr<Backend> backend;

@@ -34,7 +34,14 @@ enum : int {
 };
 
 enum hgeBoolState { HGE_WINDOWED, HGE_HIDEMOUSE, HGE_USESOUND, HGE_SHOWSPLASH };
-enum hgeFuncState { HGE_FRAMEFUNC, HGE_RENDERFUNC, HGE_FOCUSLOSTFUNC, HGE_FOCUSGAINFUNC };
+// HGE_PADLOSTFUNC is called when a game controller is pulled out.
+enum hgeFuncState {
+    HGE_FRAMEFUNC,
+    HGE_RENDERFUNC,
+    HGE_FOCUSLOSTFUNC,
+    HGE_FOCUSGAINFUNC,
+    HGE_PADLOSTFUNC
+};
 enum hgeIntState { HGE_SCREENWIDTH, HGE_SCREENHEIGHT, HGE_FPS };
 // HGE_ICON names a PNG resource (looked up like any texture file).
 // HGE_GAMEDIR is the folder Resource_MakePath resolves against; it defaults
@@ -74,14 +81,29 @@ enum : int {
     HGEK_F1 = 0x70,  // F1..F12 0x70..0x7B
 };
 
-// One input event as a backend delivers it, in the order it happened.
+// One input event as a backend delivers it, in the order it happened. A game
+// controller arrives as the virtual keys it stands for; KeyAmount changes how
+// far a held key is pressed (a stick moving past its dead zone); PadLost says
+// a controller was pulled out.
 struct InputEvent {
     // Compose: the input method's text being composed, not yet typed (empty
     // when the composition ends); Text follows when it is committed.
-    enum class Kind { KeyDown, KeyUp, MouseMove, Text, Compose, FocusLost, FocusGained, Quit };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        KeyAmount,
+        MouseMove,
+        Text,
+        Compose,
+        FocusLost,
+        FocusGained,
+        Quit,
+        PadLost
+    };
     Kind kind = Kind::KeyDown;
-    int key = 0;          // virtual-key code for KeyDown/KeyUp
+    int key = 0;          // virtual-key code for KeyDown/KeyUp/KeyAmount
     bool repeat = false;  // an auto-repeated KeyDown
+    float amount = 1.0f;  // KeyDown/KeyAmount: how far the key is pressed, 0 to 1
     float x = 0, y = 0;   // logical pixels for MouseMove
     std::string text;     // UTF-8 for Text and Compose
 };
@@ -173,6 +195,10 @@ public:
     bool Input_GetKeyState(int key) const;
     bool Input_KeyDown(int key) const;
     bool Input_KeyUp(int key) const;
+    // How far a held key is pressed: 1 for a key or a button, the stick's
+    // deflection past its dead zone (0 to 1) for a key a controller's stick
+    // holds; 0 while the key is up.
+    float Input_GetKeyAmount(int key) const;
 
     // Graphics
     bool Gfx_BeginScene(HTEXTURE target = 0);
@@ -209,6 +235,10 @@ public:
 
     // Used by backends: feeds one event into the input state.
     void DeliverEvent(const InputEvent& event);
+    // Starts a frame of input: forgets the last frame's edges and lets go of
+    // keys tapped between frames. The engine's loop calls it before the
+    // backend's events; a test that runs frames by hand calls it between them.
+    void Input_BeginFrame();
 
 private:
     friend HGE* hgeCreate(int version);

@@ -1,6 +1,8 @@
 // Input events from the backend, and the key and mouse state the game reads.
 #include "engine/engine_impl.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ValidKey(int key) {
@@ -22,6 +24,12 @@ void InputState::BeginFrame() {
 }
 
 void InputState::Apply(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::KeyAmount) {
+        if (ValidKey(event.key) && down[event.key]) {
+            amount[event.key] = std::clamp(event.amount, 0.0f, 1.0f);
+        }
+        return;
+    }
     if ((event.kind != InputEvent::Kind::KeyDown && event.kind != InputEvent::Kind::KeyUp) ||
         !ValidKey(event.key)) {
         if (event.kind == InputEvent::Kind::MouseMove) {
@@ -37,6 +45,7 @@ void InputState::Apply(const InputEvent& event) {
         }
         down[key] = true;
         releaseDeferred[key] = false;
+        amount[key] = std::clamp(event.amount, 0.0f, 1.0f);
         if (!held[key]) {
             wentDown[key] = true;
             held[key] = true;
@@ -52,6 +61,10 @@ void InputState::Apply(const InputEvent& event) {
             wentUp[key] = true;
         }
     }
+}
+
+void HGE::Input_BeginFrame() {
+    impl_->input.BeginFrame();
 }
 
 void HGE::DeliverEvent(const InputEvent& event) {
@@ -70,6 +83,11 @@ void HGE::DeliverEvent(const InputEvent& event) {
             break;
         case InputEvent::Kind::Quit:
             e.quitPosted = true;
+            break;
+        case InputEvent::Kind::PadLost:
+            if (e.padLostFunc) {
+                e.padLostFunc();
+            }
             break;
         default:
             break;
@@ -99,4 +117,8 @@ bool HGE::Input_KeyDown(int key) const {
 
 bool HGE::Input_KeyUp(int key) const {
     return ValidKey(key) && impl_->input.wentUp[key];
+}
+
+float HGE::Input_GetKeyAmount(int key) const {
+    return ValidKey(key) && impl_->input.held[key] ? impl_->input.amount[key] : 0.0f;
 }

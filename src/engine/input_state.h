@@ -17,6 +17,7 @@ struct InputState {
     std::array<bool, kKeyCount> down{};
     // Released this frame after going down this frame: let go next frame.
     std::array<bool, kKeyCount> releaseDeferred{};
+    std::array<float, kKeyCount> amount{};  // how far each key was last pressed; counts while held
     float mouseX = 0, mouseY = 0;
 
     // Starts a frame: forgets the edges of the previous one and lets go of

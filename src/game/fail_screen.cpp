@@ -9,8 +9,8 @@ void LoadFailScreen(ResultScreen& screen, Sounds* sounds) {
     LoadResultScreen(screen, "fail", sounds);
 }
 
-void UpdateFailScreen(Game& game, float dt) {
-    if (UpdateResultScreen(game.failScreen, *game.hge, dt)) {
+void UpdateFailScreen(Game& game, Navigation& navigation, float dt) {
+    if (UpdateResultScreen(game.failScreen, *game.hge, navigation, dt)) {
         RetryLevel(game);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
@@ -31,6 +32,7 @@ struct GameMenu {
     int savedState = 0;         // GameState before the menu opened
     bool mouseWasDown = false;  // the left button in the previous menu update
     bool escWasDown = false;    // Esc in the previous menu update
+    ButtonFocus focus;          // the panel's resume, save, settings, start, top to bottom
 };
 
 // Reads script/gamemenu.luac and res/gamemenu.pak.

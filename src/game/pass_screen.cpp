@@ -9,8 +9,8 @@ void LoadPassScreen(ResultScreen& screen, Sounds* sounds) {
     LoadResultScreen(screen, "pass", sounds);
 }
 
-void UpdatePassScreen(Game& game, float dt) {
-    if (UpdateResultScreen(game.passScreen, *game.hge, dt)) {
+void UpdatePassScreen(Game& game, Navigation& navigation, float dt) {
+    if (UpdateResultScreen(game.passScreen, *game.hge, navigation, dt)) {
         GoOnToNextLevel(game);
     }
 }

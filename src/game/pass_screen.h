@@ -3,12 +3,13 @@
 #pragma once
 
 struct Game;
+struct Navigation;
 struct ResultScreen;
 struct Sounds;
 
 // Reads script/game_pass.luac and res/game_pass.pak.
 void LoadPassScreen(ResultScreen& screen, Sounds* sounds);
-void UpdatePassScreen(Game& game, float dt);
+void UpdatePassScreen(Game& game, Navigation& navigation, float dt);
 void RenderPassScreen(Game& game);
 // The ready banner of the next level, with the level's points kept.
 void GoOnToNextLevel(Game& game);

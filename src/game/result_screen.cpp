@@ -23,12 +23,14 @@ void LoadResultScreen(ResultScreen& screen, const std::string& prefix, Sounds* s
     screen.resources = layout.TakeManager();
 }
 
-bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, float dt) {
+bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, Navigation& navigation, float dt) {
     if (!screen.active) {
         return false;
     }
     const MousePoint mouse = ReadMouse(hge);
     screen.button.UpdateHover(mouse.x, mouse.y);
+    const FocusTarget targets[] = {{&screen.button, 0}};
+    UpdateFocus(screen.focus, targets, navigation, mouse);
     bool goOn = false;
     const bool mouseDown = hge.Input_GetKeyState(HGEK_LBUTTON);
     if (mouseDown && !screen.mouseWasDown) {
@@ -37,6 +39,10 @@ bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, float dt) {
         goOn = screen.button.OnMouseUp(mouse.x, mouse.y);
     }
     screen.mouseWasDown = mouseDown;
+    if (!goOn && !mouseDown && ActivatedButton(screen.focus, targets, navigation) != nullptr) {
+        const MousePoint at = PressButton(screen.button);
+        goOn = screen.button.OnMouseUp(at.x, at.y);
+    }
 
     // A click and a Space press in one frame go on once.
     if (!goOn) {
@@ -47,6 +53,7 @@ bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, float dt) {
     if (screen.picture) {
         screen.picture->Update(dt);
     }
+    ShowFocus(screen.focus, targets, navigation, !goOn);
     return goOn;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 #include <string>
@@ -30,13 +31,15 @@ struct ResultScreen {
     // active frame; they keep their values while the screen is not active.
     bool mouseWasDown = false;
     bool spaceWasDown = false;
+    ButtonFocus focus;  // the button alone
 };
 
 // Reads a result screen whose keys start with prefix ("pass" or "fail"):
 // prefix_back, prefix_next and their numbers, scorex, scorey, getx, gety.
 void LoadResultScreen(ResultScreen& screen, const std::string& prefix, Sounds* sounds);
-// One frame of an active screen: the button, then Space unless the button
-// already went on, then the picture. True when the player asked to go on.
-bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, float dt);
+// One frame of an active screen: the button (by the mouse, or Enter while it
+// has the focus), then Space unless the button already went on, then the
+// picture. True when the player asked to go on.
+bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, Navigation& navigation, float dt);
 // The picture, the button and the two numbers.
 void RenderResultScreen(ResultScreen& screen, DigitStrip& digits, int totalScore, int levelScore);

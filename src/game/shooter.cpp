@@ -130,8 +130,8 @@ void UpdateShooter(Game& game, float dt) {
                                    shooter.pointerX, shooter.pointerY, shooter.aimLimit);
     } else {
         shooter.angle =
-            TurnAim(shooter.angle, hge.Input_GetKeyState(HGEK_LEFT),
-                    hge.Input_GetKeyState(HGEK_RIGHT), hge.Timer_GetDelta(), shooter.aimLimit);
+            TurnAim(shooter.angle, hge.Input_GetKeyAmount(HGEK_LEFT),
+                    hge.Input_GetKeyAmount(HGEK_RIGHT), hge.Timer_GetDelta(), shooter.aimLimit);
     }
 
     // Space and a click each fire once per press, and only when nothing is
@@ -189,12 +189,12 @@ float AimAtPoint(float px, float py, float x, float y, float limit) {
     return std::clamp(angle, -limit, limit);
 }
 
-float TurnAim(float angle, bool left, bool right, float delta, float limit) {
-    if (left) {
-        angle -= delta;
+float TurnAim(float angle, float left, float right, float delta, float limit) {
+    if (left > 0.0f) {
+        angle -= delta * left;
     }
-    if (right) {
-        angle += delta;
+    if (right > 0.0f) {
+        angle += delta * right;
     }
     if (std::fabs(angle) > limit) {
         angle = angle > 0.0f ? limit : -limit;

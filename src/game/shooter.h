@@ -69,9 +69,10 @@ float AimAtPoint(float px, float py, float x, float y, float limit);
 // animation.
 void UpdateShooter(Game& game, float dt);
 // One frame of turning: Left and Right each move the aim by the frame's delta
-// (one radian a second, both together cancel out), then it is held within
-// ±limit. The autoplay steps it ahead to find the angles it can reach.
-float TurnAim(float angle, bool left, bool right, float delta, float limit);
+// times how far they are pressed (one radian a second for a key; a pad's stick
+// turns slower when barely pushed; both together cancel out), then it is held
+// within ±limit. The autoplay steps it ahead to find the angles it can reach.
+float TurnAim(float angle, float left, float right, float delta, float limit);
 // Launches the current block from the pivot at the aim.
 void LaunchCurrentBlock(Game& game);
 // Launches the flying block from (x, y) at the angle, at the speed of the

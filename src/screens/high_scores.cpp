@@ -19,9 +19,11 @@ void LoadHighScores(HighScoreScreen& screen, Sounds& sounds) {
     screen.resources = layout.TakeManager();
 }
 
-bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, float dt) {
+bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, Navigation& navigation, float dt) {
     const MousePoint mouse = ReadMouse(hge);
     screen.ok.UpdateHover(mouse.x, mouse.y);
+    const FocusTarget targets[] = {{&screen.ok, 0}};
+    UpdateFocus(screen.focus, targets, navigation, mouse);
     bool okClicked = false;
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
@@ -31,7 +33,13 @@ bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, float dt) {
     } else {
         okClicked = screen.ok.OnMouseUp(mouse.x, mouse.y);
         screen.leftWasDown = false;
+        const bool byKey = ActivatedButton(screen.focus, targets, navigation) != nullptr;
+        if (!okClicked && (TakeBack(navigation) || byKey)) {
+            const MousePoint at = PressButton(screen.ok);
+            okClicked = screen.ok.OnMouseUp(at.x, at.y);
+        }
     }
+    ShowFocus(screen.focus, targets, navigation, !okClicked);
     if (screen.background) {
         screen.background->Update(dt);
     }

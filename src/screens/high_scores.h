@@ -8,6 +8,7 @@
 #include "engine/resource_manager.h"
 #include "text/gfx_font.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
@@ -27,14 +28,15 @@ struct HighScoreScreen {
     int firstLineY = 0;
     int lineStep = 0;
     bool leftWasDown = false;  // the left button in the previous frame
+    ButtonFocus focus;         // OK alone
 };
 
 // Reads script/top.luac and res/top.pak and makes the list's font (the
 // score file is read beside it, by LoadScoreTable).
 void LoadHighScores(HighScoreScreen& screen, Sounds& sounds);
-// One frame: the OK button and the background. True on the frame OK is
-// clicked.
-bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, float dt);
+// One frame: the OK button (Enter on it or Esc clicks it) and the
+// background. True on the frame OK is clicked.
+bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, Navigation& navigation, float dt);
 // The background, the table's valid entries, each name with its score
 // right-aligned in ten characters, and OK.
 void RenderHighScores(HighScoreScreen& screen, const ScoreTable& table);

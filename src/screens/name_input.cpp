@@ -57,9 +57,11 @@ void CloseNameInput(NameInputScreen& screen) {
     if (screen.box) {
         screen.box->DropFocus();
     }
+    // The keys find the box first when the screen opens again.
+    screen.focus.index = -1;
 }
 
-NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge) {
+NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge, Navigation& navigation) {
     NameInputClicks clicks;
     const MousePoint mouse = ReadMouse(hge);
     const float dt = hge.Timer_GetDelta();
@@ -68,17 +70,59 @@ NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge) {
     if (screen.box) {
         screen.box->Update(dt);
     }
+
+    const FocusTarget targets[] = {{nullptr, 0}, {&screen.ok, 1}, {&screen.cancel, 1}};
+    const bool typing = screen.box && screen.box->Focused();
+    if (typing) {
+        // The caret already shows where the focus is: the first key acts.
+        screen.focus.index = 0;
+        navigation.byKeys = navigation.byKeys || AnyMove(navigation.keys);
+    }
+    // Enter in the box confirms the name as OK does.
+    const bool enterInBox = typing && navigation.keys.activate;
+    if (enterInBox) {
+        navigation.keys.activate = false;
+    }
+    if (UpdateFocus(screen.focus, targets, navigation, mouse, !typing) && screen.box) {
+        if (screen.focus.index == 0) {
+            if (!typing) {
+                screen.box->TakeFocus();
+            }
+        } else {
+            screen.box->DropFocus();
+        }
+    }
+
+    // The release of the left button (or the press of a key standing for a
+    // click): OK, then Cancel.
+    const auto release = [&](int px, int py) {
+        clicks.ok = screen.ok.OnMouseUp(px, py) && screen.box;
+        clicks.cancel = screen.cancel.OnMouseUp(px, py);
+    };
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
             screen.ok.OnMouseDown(mouse.x, mouse.y);
             screen.cancel.OnMouseDown(mouse.x, mouse.y);
         }
-    } else if (screen.leftWasDown) {
-        clicks.ok = screen.ok.OnMouseUp(mouse.x, mouse.y) && screen.box;
-        clicks.cancel = screen.cancel.OnMouseUp(mouse.x, mouse.y);
-        screen.leftWasDown = false;
+    } else {
+        if (screen.leftWasDown) {
+            release(mouse.x, mouse.y);
+            screen.leftWasDown = false;
+        }
+        if (!clicks.ok && !clicks.cancel) {
+            Button* button =
+                enterInBox ? &screen.ok : ActivatedButton(screen.focus, targets, navigation);
+            if (button == nullptr && TakeBack(navigation)) {
+                button = &screen.cancel;
+            }
+            if (button != nullptr) {
+                const MousePoint at = PressButton(*button);
+                release(at.x, at.y);
+            }
+        }
     }
+    ShowFocus(screen.focus, targets, navigation, !clicks.ok && !clicks.cancel);
     if (screen.background) {
         screen.background->Update(dt);
     }

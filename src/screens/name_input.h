@@ -8,6 +8,7 @@
 #include "engine/resource_manager.h"
 #include "text/text_box.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
@@ -26,6 +27,9 @@ struct NameInputScreen {
     Button cancel;
     std::unique_ptr<TextBox> box;  // null until loaded
     bool leftWasDown = false;      // the left button in the previous frame
+    // The box, then OK and Cancel side by side; the box is first. While the
+    // keys drive, the box has the typing focus exactly while it has this one.
+    ButtonFocus focus;
 };
 
 // Reads script/input.luac and res/input.pak, installs the keyboard routing
@@ -44,7 +48,9 @@ struct NameInputClicks {
 };
 
 // Run every frame while MenuState is NameInput: the box, the buttons and the
-// background; the caller acts on the clicks.
-NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge);
+// background; the caller acts on the clicks. Enter clicks the focused button
+// (OK while the box has the typing focus), Esc clicks Cancel; Left, Right,
+// Home and End belong to the box while it has it.
+NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge, Navigation& navigation);
 // The panel, the box and the two buttons.
 void RenderNameInput(NameInputScreen& screen);

@@ -80,10 +80,22 @@ void LoadSaveSlots(SaveSlotScreen& screen, Sounds& sounds) {
     screen.resources = layout.TakeManager();
 }
 
-SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge) {
+SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge, const PlayerSave& slots,
+                               Navigation& navigation) {
     SaveSlotClicks clicks;
     const MousePoint mouse = ReadMouse(hge);
     ForEachButton(screen, [&](Button& button) { button.UpdateHover(mouse.x, mouse.y); });
+    std::array<FocusTarget, 2 * kSlotCount + 1> targets;
+    screen.focus.first = 0;
+    for (int k = 0; k < kSlotCount; ++k) {
+        targets[static_cast<size_t>(2 * k)] = {&screen.newButtons[static_cast<size_t>(k)], k};
+        targets[static_cast<size_t>(2 * k + 1)] = {&screen.readButtons[static_cast<size_t>(k)], k};
+        if (screen.focus.first == 0 && slots.slots[static_cast<size_t>(k)].used == 1) {
+            screen.focus.first = 2 * k + 1;
+        }
+    }
+    targets.back() = {&screen.cancel, kSlotCount};
+    UpdateFocus(screen.focus, targets, navigation, mouse);
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!screen.leftWasDown) {
             screen.leftWasDown = true;
@@ -92,7 +104,20 @@ SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge) {
     } else {
         clicks = ReleaseStep(screen, mouse.x, mouse.y);
         screen.leftWasDown = false;
+        const bool clicked = clicks.newSlot >= 0 || clicks.readSlot >= 0 || clicks.cancel;
+        if (!clicked) {
+            Button* button = ActivatedButton(screen.focus, targets, navigation);
+            if (button == nullptr && TakeBack(navigation)) {
+                button = &screen.cancel;
+            }
+            if (button != nullptr) {
+                const MousePoint at = PressButton(*button);
+                clicks = ReleaseStep(screen, at.x, at.y);
+            }
+        }
     }
+    ShowFocus(screen.focus, targets, navigation,
+              clicks.newSlot < 0 && clicks.readSlot < 0 && !clicks.cancel);
     if (screen.background) {
         screen.background->Update(hge.Timer_GetDelta());
     }

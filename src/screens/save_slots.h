@@ -9,6 +9,7 @@
 #include "save/save_data.h"
 #include "text/gfx_font.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <array>
 #include <memory>
@@ -29,6 +30,9 @@ struct SaveSlotScreen {
     int nameY = 0;
     int lineStep = 0;          // from one slot's name to the next
     bool leftWasDown = false;  // the left button in the previous frame
+    // Row by row: New and Read of each slot side by side, then Cancel; first
+    // on Read of the first slot in use (a game to continue), else New of slot 1.
+    ButtonFocus focus;
 };
 
 // Reads script/read.luac and res/read.pak and makes the names' font (the
@@ -44,6 +48,9 @@ struct SaveSlotClicks {
 
 // Run while MenuState is SaveSlots: the buttons, then the release step (New,
 // Read, Cancel) on every frame the left button is up, then the background.
-SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge);
+// Enter clicks the focused button, Esc clicks Cancel; the keys first find
+// Read of the first slot in use in slots.
+SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge, const PlayerSave& slots,
+                               Navigation& navigation);
 // The background, the buttons, and the names of the slots in use.
 void RenderSaveSlots(SaveSlotScreen& screen, const PlayerSave& slots);

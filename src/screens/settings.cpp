@@ -4,6 +4,9 @@
 #include "ui/layout_script.h"
 #include "ui/sound.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Moves a held knob to the mouse, bounded by the track's ends, and gives the
@@ -29,6 +32,24 @@ void DragKnob(SettingsScreen& screen, Button& knob, int mouseX, Sounds& sounds,
 
 }  // namespace
 
+void StepKnob(SettingsScreen& screen, Button& knob, int step, Sounds& sounds,
+              void (*setVolume)(Sounds&, float)) {
+    const int span = screen.trackRight - screen.trackLeft;
+    if (span == 0) {
+        return;  // as for a drag: a track without length moves nothing
+    }
+    const int left = screen.backX + screen.trackLeft;
+    // The tenth the knob is on, or the one just past it in the step's direction.
+    const float tenths = static_cast<float>(knob.x - left) * 10.0f / static_cast<float>(span);
+    const float nearest = std::round(tenths);
+    const float on = std::fabs(tenths - nearest) < 0.01f ? nearest
+                     : step > 0                          ? std::floor(tenths)
+                                                         : std::ceil(tenths);
+    const float target = std::clamp(on + static_cast<float>(step), 0.0f, 10.0f);
+    const int x = left + static_cast<int>(std::lround(target * static_cast<float>(span) / 10.0f));
+    DragKnob(screen, knob, x, sounds, setVolume);
+}
+
 void LoadSettings(SettingsScreen& screen, Sounds& sounds) {
     LayoutScript layout("settings", "res/app_set.pak", "script/app_set.luac");
     screen.background = layout.AnimationCopy("set_back");
@@ -42,11 +63,27 @@ void LoadSettings(SettingsScreen& screen, Sounds& sounds) {
     screen.resources = layout.TakeManager();
 }
 
-bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, float dt) {
+bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, Navigation& navigation,
+                    float dt) {
     const MousePoint mouse = ReadMouse(hge);
     screen.effectsKnob.UpdateHover(mouse.x, mouse.y);
     screen.musicKnob.UpdateHover(mouse.x, mouse.y);
     screen.ok.UpdateHover(mouse.x, mouse.y);
+    const FocusTarget targets[] = {
+        {&screen.musicKnob, 0}, {&screen.effectsKnob, 1}, {&screen.ok, 2}};
+    // Left and Right belong to a focused knob.
+    const bool onKnob = navigation.byKeys && screen.focus.index >= 0 && screen.focus.index <= 1;
+    UpdateFocus(screen.focus, targets, navigation, mouse, !onKnob);
+    const bool dragging = screen.draggingMusic || screen.draggingEffects;
+    if (onKnob && !dragging && (navigation.keys.left || navigation.keys.right)) {
+        const int step = navigation.keys.right ? 1 : -1;
+        if (screen.focus.index == 0) {
+            StepKnob(screen, screen.musicKnob, step, sounds, SetMusicVolume);
+        } else {
+            StepKnob(screen, screen.effectsKnob, step, sounds, SetEffectsVolume);
+        }
+    }
+    navigation.keys.left = navigation.keys.right = false;
 
     bool okClicked = false;
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
@@ -77,7 +114,17 @@ bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, floa
         screen.draggingEffects = false;
         screen.draggingMusic = false;
         screen.leftWasDown = false;
+        Button* button = ActivatedButton(screen.focus, targets, navigation);
+        if (button == nullptr && TakeBack(navigation)) {
+            button = &screen.ok;
+        }
+        if (!okClicked && button != nullptr) {
+            const MousePoint at = PressButton(*button);
+            // A knob's click does nothing more, as with the mouse.
+            okClicked = button->OnMouseUp(at.x, at.y) && button == &screen.ok;
+        }
     }
+    ShowFocus(screen.focus, targets, navigation, !okClicked);
     if (screen.background) {
         screen.background->Update(dt);
     }

@@ -10,6 +10,7 @@
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 
@@ -29,11 +30,20 @@ struct SettingsScreen {
     bool draggingMusic = false;
     bool draggingEffects = false;
     bool leftWasDown = false;  // the left button in the previous frame
+    ButtonFocus focus;         // the music knob, the effects knob, OK, top to bottom
 };
 
 // Reads script/app_set.luac and res/app_set.pak; the volumes are not touched.
 void LoadSettings(SettingsScreen& screen, Sounds& sounds);
 // One frame: the knobs, their drags and volumes, OK and the background.
-// True on the frame OK is clicked.
-bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, float dt);
+// By keys: Left and Right move a focused knob a tenth of the track, Enter
+// clicks the focused button and Esc clicks OK. True on the frame OK is
+// clicked.
+bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, Navigation& navigation,
+                    float dt);
+// The knob's place one tenth of the track further right (step 1) or left
+// (step -1), on the tenths of the track, with its volume as a drag there
+// gives it.
+void StepKnob(SettingsScreen& screen, Button& knob, int step, Sounds& sounds,
+              void (*setVolume)(Sounds&, float));
 void RenderSettings(SettingsScreen& screen);

@@ -66,16 +66,19 @@ void ClickStep(StartMenu& menu, HGE& hge, int px, int py) {
 
 }  // namespace
 
-void UpdateStartMenu(StartMenu& menu, HGE& hge) {
+void UpdateStartMenu(StartMenu& menu, HGE& hge, Navigation& navigation) {
     hge.Input_GetMousePos(&menu.mouseX, &menu.mouseY);
     const int px = static_cast<int>(menu.mouseX);
     const int py = static_cast<int>(menu.mouseY);
     const bool inMain = menu.menuState == MenuState::Main;
+    const FocusTarget targets[] = {
+        {&menu.start, 0}, {&menu.top, 1}, {&menu.set, 2}, {&menu.more, 3}, {&menu.exit, 4}};
 
     if (inMain) {
         for (Button* button : {&menu.start, &menu.more, &menu.exit, &menu.top, &menu.set}) {
             button->UpdateHover(px, py);
         }
+        UpdateFocus(menu.focus, targets, navigation, {px, py});
     }
     if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!menu.mouseWasDown) {
@@ -93,6 +96,14 @@ void UpdateStartMenu(StartMenu& menu, HGE& hge) {
         }
         menu.mouseWasDown = false;
     }
+    if (inMain && !menu.mouseWasDown && menu.menuState == MenuState::Main) {
+        TakeBack(navigation);  // Esc has nothing to go back to here
+        if (Button* button = ActivatedButton(menu.focus, targets, navigation)) {
+            const MousePoint at = PressButton(*button);
+            ClickStep(menu, hge, at.x, at.y);
+        }
+    }
+    ShowFocus(menu.focus, targets, navigation, menu.menuState == MenuState::Main);
 }
 
 void RenderStartMenu(StartMenu& menu) {

@@ -7,6 +7,7 @@
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "ui/button.h"
+#include "ui/button_focus.h"
 
 #include <memory>
 #include <string>
@@ -33,14 +34,16 @@ struct StartMenu {
     bool mouseWasDown = false;  // the left button in the previous frame
     MenuState menuState = MenuState::Main;
     MenuState shownState = MenuState::Main;  // the sub-screen the last frame ran
+    ButtonFocus focus;                       // over start, top, set, more, exit, top to bottom
 };
 
 // Reads script/start.luac and res/start.pak; the buttons play their sound
 // through sounds.
 void LoadStartMenu(StartMenu& menu, Sounds& sounds);
-// The menu's own buttons, live while MenuState is Main; a click may open a
-// sub-screen, the more page or end the program.
-void UpdateStartMenu(StartMenu& menu, HGE& hge);
+// The menu's own buttons, live while MenuState is Main; a click (or Enter on
+// the focused button) may open a sub-screen, the more page or end the
+// program. Esc does nothing here.
+void UpdateStartMenu(StartMenu& menu, HGE& hge, Navigation& navigation);
 // The background and the five buttons.
 void RenderStartMenu(StartMenu& menu);
 

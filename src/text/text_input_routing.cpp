@@ -10,7 +10,6 @@ namespace {
 
 // Clipboard text beyond this many code units is not taken.
 constexpr size_t kPasteLimit = 1023;
-constexpr int kTabSpaces = 4;
 
 bool IsNavigationKey(int key) {
     return key == HGEK_END || key == HGEK_HOME || key == HGEK_LEFT || key == HGEK_RIGHT ||
@@ -23,8 +22,6 @@ int KeyCharacter(const HGE& hge, int key) {
     switch (key) {
         case HGEK_BACKSPACE:
             return 8;
-        case HGEK_TAB:
-            return 9;
         case HGEK_ENTER:
             return 13;
         case HGEK_ESCAPE:
@@ -104,16 +101,7 @@ bool HandleEditKeys(TextBox& box) {
     const HGE& hge = *box.hge;
     auto held = [&hge](int key) { return hge.Input_GetKeyState(key); };
     const bool ctrl = held(HGEK_CTRL);
-    if (held(HGEK_TAB)) {
-        for (int i = 0; i < kTabSpaces; ++i) {
-            if (box.HasSelection()) {
-                box.DeleteSelection();
-            }
-            if (box.Length() < kTextBoxMaxLength) {
-                box.InsertChar(u' ');
-            }
-        }
-    } else if (held(HGEK_BACKSPACE)) {
+    if (held(HGEK_BACKSPACE)) {
         if (box.HasSelection()) {
             box.DeleteSelection();
         } else if (box.caret > 0) {

@@ -2,9 +2,10 @@
 // pressed or released, but a name is typed as characters; the routing takes
 // every input event as it arrives between frames (the engine's input hook)
 // and turns it into what the focused box needs: typed and input-method
-// characters, the character codes of Backspace (8), Tab (9), Escape (27) and
-// Ctrl with a letter (1 to 26), and the key-downs of End, Home, Left, Right
-// and Delete. Enter and space never reach a box.
+// characters, the character codes of Backspace (8), Escape (27) and Ctrl
+// with a letter (1 to 26), and the key-downs of End, Home, Left, Right and
+// Delete. Enter and space never reach a box; Tab moves the screen's focus
+// out of it.
 #pragma once
 
 #include "text/text_focus.h"

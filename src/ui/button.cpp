@@ -86,11 +86,35 @@ void Button::Render() {
     if (!animation) {
         return;
     }
-    const int frame = ButtonFrame(num, state);
+    const int look = focused && state == ButtonNormal ? ButtonHover : state;
+    const int frame = ButtonFrame(num, look);
     if (frame >= 0) {
         animation->SetFrame(frame);
     }
     animation->Render(static_cast<float>(x), static_cast<float>(y));
+    if (focused) {
+        RenderFocusRing(x, y, right, bottom);
+    }
+}
+
+void RenderFocusRing(int left, int top, int right, int bottom) {
+    constexpr DWORD kDark = 0xFF202020;
+    constexpr DWORD kLight = 0xFFFFF8E0;
+    constexpr DWORD kBands[] = {kDark, kLight, kLight, kLight, kDark};
+    HGE* hge = hgeCreate(HGE_VERSION);
+    for (int band = 0; band < 5; ++band) {
+        const float out = static_cast<float>(kFocusRingGap + band);
+        const float x1 = static_cast<float>(left) - out;
+        const float y1 = static_cast<float>(top) - out;
+        const float x2 = static_cast<float>(right) + out;
+        const float y2 = static_cast<float>(bottom) + out;
+        const DWORD colour = kBands[band];
+        hge->Gfx_RenderLine(x1, y1, x2, y1, colour);
+        hge->Gfx_RenderLine(x2, y1, x2, y2, colour);
+        hge->Gfx_RenderLine(x2, y2, x1, y2, colour);
+        hge->Gfx_RenderLine(x1, y2, x1, y1, colour);
+    }
+    hge->Release();
 }
 
 void LoadButton(Button& button, LayoutScript& layout, const char* nameKey,

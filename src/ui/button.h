@@ -40,6 +40,7 @@ struct Button {
     int state = ButtonNormal;
     bool pressed = false;      // armed by a press inside; a release inside then clicks
     bool enabled = true;       // a disabled button is absent to every hit test
+    bool focused = false;      // has the keyboard focus: drawn with its hover look and a ring
     Sounds* sounds = nullptr;  // where the button sound plays; none: silent
 
     // Takes a copy of the animation and the number of looks.
@@ -57,13 +58,20 @@ struct Button {
     // A release inside shows hover and is a click when the button was armed;
     // a release outside shows normal and disarms. True for a click.
     bool OnMouseUp(int px, int py);
-    // Shows the look of the state and draws it at (x, y).
+    // Shows the look of the state and draws it at (x, y); a focused button
+    // in its normal state shows its hover look, and the focus ring round it.
     void Render();
 };
 
 // The frame Render shows for a number of looks and a state; -1 keeps the
 // animation's current frame.
 int ButtonFrame(int looks, int state);
+
+// The focus ring round the rectangle (edges included): a light band three
+// lines wide between two dark lines, so it shows on light and dark pictures
+// alike.
+void RenderFocusRing(int left, int top, int right, int bottom);
+inline constexpr int kFocusRingGap = 2;  // from the rectangle to the ring's inner line
 
 // Loads a button from its layout keys: the animation named by nameKey, and
 // the numbers prefix_num, prefix_posx and prefix_posy.

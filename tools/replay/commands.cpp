@@ -6,6 +6,7 @@
 #include "engine/offscreen/offscreen_backend.h"
 #include "game_commands.h"
 #include "json_writer.h"
+#include "pad_commands.h"
 #include "play_commands.h"
 #include "text_commands.h"
 
@@ -185,6 +186,8 @@ constexpr std::array kCommands = {
     CommandSpec{"quit", "quit", CommandTime::BeforeFrame, NoArgs, RunQuit},
     CommandSpec{"clipboard", "clipboard \"UTF-8 text\"", CommandTime::BeforeFrame, ParseUtf8Text,
                 RunClipboard},
+    CommandSpec{"pad", "pad BUTTON down|up, pad axis AXIS VALUE, pad connect|disconnect",
+                CommandTime::BeforeFrame, ParsePad, RunPad},
     CommandSpec{"menu", "menu main|nameInput|saveSlots|highScores|settings",
                 CommandTime::BeforeFrame, ParseMenu, RunMenu},
     CommandSpec{"start", "start LEVEL", CommandTime::BeforeFrame, ParseStart, RunStart},

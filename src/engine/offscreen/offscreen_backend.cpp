@@ -2,12 +2,29 @@
 // that advances exactly one frame period per frame.
 #include "engine/offscreen/offscreen_backend.h"
 
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// Closes our handle on a virtual joystick and takes the device away.
+void DetachPadJoystick(SDL_Joystick* joystick) {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+    SDL_JoystickClose(joystick);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+            SDL_JoystickDetachVirtual(i);
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 OffscreenBackend::~OffscreenBackend() {
     Close();
@@ -50,6 +67,11 @@ bool OffscreenBackend::Open(const BackendConfig& config, std::string& error) {
 }
 
 void OffscreenBackend::Close() {
+    for (SDL_Joystick* joystick : pads_) {
+        DetachPadJoystick(joystick);
+    }
+    pads_.clear();
+    gamepads_.Close();
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -65,6 +87,68 @@ void OffscreenBackend::PumpEvents(HGE& engine) {
     if (beforeFrame_) {
         beforeFrame_(engine, frame_);
     }
+    // What the frame's commands did to the virtual pads comes through SDL's
+    // queue as it would from real ones.
+    if (gamepads_.IsOpen()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            gamepads_.HandleEvent(event, engine);
+        }
+    }
+}
+
+int OffscreenBackend::AttachPad() {
+    if (!gamepads_.Open()) {
+        return -1;
+    }
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "bubblehive virtual pad";
+    const int deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+    if (deviceIndex < 0) {
+        Diagnose("virtual pad", Format("cannot attach: %s", SDL_GetError()));
+        return -1;
+    }
+    SDL_Joystick* joystick = SDL_JoystickOpen(deviceIndex);
+    if (joystick == nullptr || !gamepads_.OpenDevice(deviceIndex)) {
+        Diagnose("virtual pad", Format("cannot open: %s", SDL_GetError()));
+        if (joystick != nullptr) {
+            DetachPadJoystick(joystick);
+        }
+        return -1;
+    }
+    pads_.push_back(joystick);
+    return static_cast<int>(pads_.size()) - 1;
+}
+
+SDL_Joystick* OffscreenBackend::Pad(int pad) const {
+    return pad >= 0 && pad < static_cast<int>(pads_.size()) ? pads_[static_cast<size_t>(pad)]
+                                                            : nullptr;
+}
+
+bool OffscreenBackend::DetachPad(int pad) {
+    SDL_Joystick* joystick = Pad(pad);
+    if (joystick == nullptr) {
+        return false;
+    }
+    DetachPadJoystick(joystick);
+    pads_.erase(pads_.begin() + pad);
+    return true;
+}
+
+bool OffscreenBackend::SetPadButton(int pad, int button, bool down) {
+    SDL_Joystick* joystick = Pad(pad);
+    return joystick != nullptr &&
+           SDL_JoystickSetVirtualButton(joystick, button, down ? SDL_PRESSED : SDL_RELEASED) == 0;
+}
+
+bool OffscreenBackend::SetPadAxis(int pad, int axis, Sint16 value) {
+    SDL_Joystick* joystick = Pad(pad);
+    return joystick != nullptr && SDL_JoystickSetVirtualAxis(joystick, axis, value) == 0;
 }
 
 float OffscreenBackend::NextFrameDelta() {

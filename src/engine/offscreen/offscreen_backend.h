@@ -5,10 +5,12 @@
 #pragma once
 
 #include "engine/backend.h"
+#include "engine/gamepad.h"
 
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class OffscreenBackend : public Backend {
 public:
@@ -48,6 +50,20 @@ public:
     // The last place text input was reported at, in logical pixels.
     const SDL_Rect& TextInputRect() const { return textInputRect_; }
 
+    // Virtual game controllers (SDL's virtual joysticks, which its
+    // game-controller layer takes for pads). A pad plugged in is open at once;
+    // its buttons and axes reach the game with the next frame's events.
+    // AttachPad gives the pad's number, or -1 with SDL's reason on stderr.
+    int AttachPad();
+    // Pulls the pad out; false for a pad that is not plugged in.
+    bool DetachPad(int pad);
+    // button and axis are SDL's numbers (PadButtonFromName, PadAxisFromName);
+    // an axis value runs from -32768 to 32767. False for a pad not plugged in.
+    bool SetPadButton(int pad, int button, bool down);
+    bool SetPadAxis(int pad, int axis, Sint16 value);
+    // The pads plugged in, in the order they were attached.
+    int PadCount() const { return static_cast<int>(pads_.size()); }
+
     bool Open(const BackendConfig& config, std::string& error) override;
     void Close() override;
     SDL_Renderer* Renderer() override { return renderer_; }
@@ -81,4 +97,8 @@ private:
     std::string clipboard_;
     std::string lastUrl_;
     SDL_Rect textInputRect_{};
+
+    Gamepads gamepads_;
+    std::vector<SDL_Joystick*> pads_;  // the virtual joysticks attached, kept open to drive them
+    SDL_Joystick* Pad(int pad) const;
 };

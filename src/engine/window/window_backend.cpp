@@ -83,6 +83,8 @@ bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
     logicalHeight_ = config.height;
     UpdateScaleMode();
     SDL_ShowCursor(config.hideMouse ? SDL_DISABLE : SDL_ENABLE);
+    // Pads plugged in now arrive as added events with the first frame.
+    gamepads_.Open();
     SDL_StartTextInput();
 
     SDL_DisplayMode mode;
@@ -107,6 +109,7 @@ bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
 }
 
 void WindowBackend::Close() {
+    gamepads_.Close();
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -125,6 +128,9 @@ void WindowBackend::Close() {
 void WindowBackend::PumpEvents(HGE& engine) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        if (gamepads_.HandleEvent(ev, engine)) {
+            continue;
+        }
         InputEvent event;
         switch (ev.type) {
             case SDL_QUIT:

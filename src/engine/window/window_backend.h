@@ -1,8 +1,9 @@
-// The backend of the real game: an SDL window with a renderer, keyboard and
-// mouse input, the system clipboard and a real-time frame clock.
+// The backend of the real game: an SDL window with a renderer, keyboard,
+// mouse and game-controller input, the system clipboard and a real-time frame clock.
 #pragma once
 
 #include "engine/backend.h"
+#include "engine/gamepad.h"
 
 class WindowBackend : public Backend {
 public:
@@ -45,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
+    Gamepads gamepads_;
     int logicalWidth_ = 0, logicalHeight_ = 0;
     SDL_Rect textInputRect_{};  // logical pixels
     bool fullscreen_ = false;
