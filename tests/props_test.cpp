@@ -13,6 +13,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,11 +108,45 @@ TEST_F(PropsTest, PlacementTakesOneIntervalAndNeedsTwoCandidates) {
         const std::set<size_t> propsBefore = PropCells();
         game.level.putPropsTime = 1.0f;
         game.props.propTimer = c.timer;
+        game.props.sinceTaken = kHeldPropPace;
         PlaceProp(game);
         EXPECT_EQ(game.props.propTimer, c.expectedTimer);
         EXPECT_EQ(game.props.propsOnBoard, before + (c.placed ? 1 : 0));
         EXPECT_EQ(PropCells().size(), propsBefore.size() + (c.placed ? 1 : 0));
     }
+}
+
+TEST_F(PropsTest, HeldBackIntervalsComeAtTheSamePaceAtThirtyAndSixtyFrames) {
+    // Three intervals gathered while the board was full come out one per
+    // thirtieth of a second of game time, at either frame rate, on the same
+    // cells.
+    struct Run {
+        std::vector<int> placedBy;  // props placed by each thirtieth
+        std::set<size_t> cells;
+    };
+    auto play = [this](int fps) {
+        Lay("1 2 3 4 5 6 7 1 2 3 4 5\n1 2 3 4 5 6 7 1 2 3 4\n");
+        hge->Random_Seed(7);
+        game.level.putPropsTime = 1.0f;
+        game.level.maxProps = 10;
+        game.props.propTimer = 3.0f;
+        game.props.sinceTaken = 1.0f;
+        Run run;
+        const int framesPerThirtieth = fps / 30;
+        for (int thirtieth = 0; thirtieth < 5; ++thirtieth) {
+            for (int k = 0; k < framesPerThirtieth; ++k) {
+                UpdateProps(game, 1.0f / static_cast<float>(fps));
+            }
+            run.placedBy.push_back(game.props.propsOnBoard);
+        }
+        run.cells = PropCells();
+        return run;
+    };
+    const Run at30 = play(30);
+    const Run at60 = play(60);
+    EXPECT_EQ(at30.placedBy, (std::vector<int>{1, 2, 3, 3, 3}));
+    EXPECT_EQ(at60.placedBy, at30.placedBy);
+    EXPECT_EQ(at60.cells, at30.cells);
 }
 
 TEST_F(PropsTest, PlacementLandsOnlyOnBlocksWithoutAPropAndReachesEachOfThem) {
@@ -129,6 +164,7 @@ TEST_F(PropsTest, PlacementLandsOnlyOnBlocksWithoutAPropAndReachesEachOfThem) {
         Lay(rows);
         game.level.putPropsTime = 1.0f;
         game.props.propTimer = 1.0f;
+        game.props.sinceTaken = kHeldPropPace;
         hge->Random_Seed(seed);
         PlaceProp(game);
         std::set<size_t> placed;

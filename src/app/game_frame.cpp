@@ -97,10 +97,7 @@ void PlayFrame(Game& game, float dt) {
     UpdateAimLine(game, dt);
     UpdateBoard(game.board, game.blocks, game.effects, dt);
     UpdateBoardTimer(game, dt);
-    game.props.propTimer += dt;
-    if (game.props.propsOnBoard < game.level.maxProps) {
-        PlaceProp(game);
-    }
+    UpdateProps(game, dt);
     UpdateRemovals(game.effects, dt);
     UpdateFallingBlocks(game.effects, dt, game.screenHeight, game.board.blockHeight);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
+#include "game/props.h"
 #include "game/shooter.h"
 #include "ui/lua_script.h"
 
@@ -42,6 +43,7 @@ void SetUpLevel(Game& game, int level) {
 
     // 3. No props yet.
     game.props.propTimer = 0.0f;
+    game.props.sinceTaken = kHeldPropPace;
     game.props.propsOnBoard = 0;
 
     // 4. An empty board, no effects, no armed shots, no aim line, nothing in

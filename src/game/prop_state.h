@@ -14,4 +14,5 @@ struct PropState {
     std::array<bool, 7> starColours{};  // StarColours: colours 1..7 to sweep
     int propsOnBoard = 0;               // PropsOnBoard
     float propTimer = 0.0f;             // PropTimer: time toward the next placement
+    float sinceTaken = 1.0f;            // seconds since a placement last took an interval
 };

@@ -47,12 +47,13 @@ PropIcons BoardPropIcons(const PropAnimations& props) {
 void PlaceProp(Game& game) {
     PropState& props = game.props;
     const float interval = game.level.putPropsTime;
-    if (interval > props.propTimer) {
+    // A quarter of the pace is slack for a frame clock that jitters.
+    if (interval > props.propTimer || props.sinceTaken + kHeldPropPace / 4 < kHeldPropPace) {
         return;
     }
-    // One interval per call, whether or not a prop is placed: props held
-    // back by the limit come one a frame once there is room.
+    // One interval per call, whether or not a prop is placed.
     props.propTimer -= interval;
+    props.sinceTaken = 0.0f;
 
     auto isCandidate = [](const Cell& cell) {
         return cell.colour >= 1 && cell.colour <= kBlockColours && cell.prop == PropKind::None;
@@ -73,5 +74,13 @@ void PlaceProp(Game& game) {
             ++props.propsOnBoard;
             return;
         }
+    }
+}
+
+void UpdateProps(Game& game, float dt) {
+    game.props.propTimer += dt;
+    game.props.sinceTaken += dt;
+    if (game.props.propsOnBoard < game.level.maxProps) {
+        PlaceProp(game);
     }
 }

@@ -50,8 +50,15 @@ hgeAnimation* PropIcon(const PropAnimations& props, int kind);
 // The six icons in kind order, as the board draws them.
 PropIcons BoardPropIcons(const PropAnimations& props);
 
-// Once per playing frame while the board holds fewer props than the level
-// allows: when a whole interval has gathered in PropTimer, takes it and puts
-// a random prop on a random block that carries none (not when fewer than two
-// such blocks are left).
+// Intervals held back by the props limit are taken one per this much game
+// time once there is room, whatever the frame rate: one a frame at 30 frames
+// a second, one every other frame at 60.
+inline constexpr float kHeldPropPace = 1.0f / 30.0f;
+
+// When a whole interval has gathered in PropTimer (and the last one was taken
+// at least kHeldPropPace ago), takes it and puts a random prop on a random
+// block that carries none (not when fewer than two such blocks are left).
 void PlaceProp(Game& game);
+// Once per playing frame: the timers gather dt, and PlaceProp runs while the
+// board holds fewer props than the level allows.
+void UpdateProps(Game& game, float dt);
