@@ -1,6 +1,7 @@
 // The in-game menu and help in the running game: a shot in flight stands
 // still while the menu is open and flies on from where it stopped; a click
-// that resumes a paused game opens neither help nor the menu.
+// that resumes a paused game opens neither help nor the menu; help by keys
+// and by a pad.
 #include "replay/replay_script.h"
 #include "replay/runner.h"
 #include "temp_folder.h"
@@ -99,6 +100,33 @@ TEST_F(GameMenuReplayTest, AClickThatResumesAPausedGameOpensNoHelp) {
     // The next click on the button opens help.
     EXPECT_EQ(At("help.json", {"help", "shown"}), "true");
     EXPECT_EQ(At("help.json", {"gameState"}), "10");
+}
+
+TEST_F(GameMenuReplayTest, HelpOpensAndClosesByKeysAndByThePad) {
+    // Each press is held a few frames, as a player's is: the Esc that closes
+    // help must not open the menu after it, nor the pad's A (Space too) fire.
+    Run("at 61 key F1 down\n"
+        "at 64 key F1 up\n" +
+        DumpAt(65, "f1.json") +
+        "at 66 key ESCAPE down\n"
+        "at 70 key ESCAPE up\n" +
+        DumpAt(71, "esc.json") +
+        "at 72 pad connect\n"
+        "at 73 pad back down\n"
+        "at 74 pad back up\n" +
+        DumpAt(75, "back.json") +
+        "at 76 pad a down\n"
+        "at 80 pad a up\n" +
+        DumpAt(81, "a.json"));
+    EXPECT_EQ(At("f1.json", {"help", "shown"}), "true");
+    EXPECT_EQ(At("f1.json", {"gameState"}), "10");
+    EXPECT_EQ(At("esc.json", {"help", "shown"}), "false");
+    EXPECT_EQ(At("esc.json", {"gameState"}), "1");
+    EXPECT_EQ(At("esc.json", {"gameMenu", "open"}), "false");
+    EXPECT_EQ(At("back.json", {"help", "shown"}), "true");
+    EXPECT_EQ(At("a.json", {"help", "shown"}), "false");
+    EXPECT_EQ(At("a.json", {"gameState"}), "1");
+    EXPECT_EQ(At("a.json", {"flying"}), "null");
 }
 
 }  // namespace

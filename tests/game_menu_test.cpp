@@ -204,7 +204,7 @@ TEST_F(GameMenuTest, SaveWritesTheLevelAsItStandsUnderTheMenu) {
     }
 }
 
-TEST_F(GameMenuTest, HelpOpensOnItsButtonAndAnyClickClosesIt) {
+TEST_F(GameMenuTest, HelpOpensOnItsButtonAndAnyClickOrEscClosesIt) {
     for (const bool onTheButton : {false, true}) {
         SCOPED_TRACE(onTheButton ? "closed by its button" : "closed elsewhere");
         app.game.gameState = GameState::FailScreen;
@@ -213,6 +213,10 @@ TEST_F(GameMenuTest, HelpOpensOnItsButtonAndAnyClickClosesIt) {
         EXPECT_EQ(app.game.gameState, GameState::Help);
         Esc();
         EXPECT_FALSE(menu.open) << "the menu does not open over help";
+        EXPECT_FALSE(help.shown) << "Esc closes help";
+        EXPECT_EQ(app.game.gameState, GameState::FailScreen);
+        Click(help.button);
+        EXPECT_TRUE(help.shown);
         if (onTheButton) {
             Click(help.button);
         } else {

@@ -153,6 +153,7 @@ void Gamepads::DeliverKeys(HGE& engine) {
         hold(HGEK_SPACE, button(SDL_CONTROLLER_BUTTON_A));
         hold(HGEK_ESCAPE, button(SDL_CONTROLLER_BUTTON_B));
         hold(HGEK_ESCAPE, button(SDL_CONTROLLER_BUTTON_START));
+        hold(HGEK_F1, button(SDL_CONTROLLER_BUTTON_BACK));
         hold(HGEK_UP, button(SDL_CONTROLLER_BUTTON_DPAD_UP));
         hold(HGEK_DOWN, button(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
         hold(HGEK_LEFT, button(SDL_CONTROLLER_BUTTON_DPAD_LEFT));

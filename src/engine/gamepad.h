@@ -56,7 +56,7 @@ private:
     };
     // The keys a pad stands for, and how far each is pressed now.
     static constexpr int kKeys[] = {HGEK_ENTER, HGEK_SPACE, HGEK_ESCAPE, HGEK_LEFT,
-                                    HGEK_UP,    HGEK_RIGHT, HGEK_DOWN};
+                                    HGEK_UP,    HGEK_RIGHT, HGEK_DOWN,   HGEK_F1};
     static constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
     Pad* Find(SDL_JoystickID id);

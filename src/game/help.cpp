@@ -14,11 +14,41 @@ void LoadHelp(HelpScreen& help, Sounds& sounds) {
     help.resources = layout.TakeManager();
 }
 
+namespace {
+
+void OpenHelp(Game& game) {
+    game.help.shown = true;
+    game.help.savedState = game.gameState;
+    game.gameState = GameState::Help;  // stored directly: no banner starts
+}
+
+void CloseHelp(Game& game) {
+    game.help.shown = false;
+    SetGameState(game, game.help.savedState);
+}
+
+}  // namespace
+
 void UpdateHelp(Game& game) {
     HelpScreen& help = game.help;
-    const MousePoint mouse = ReadMouse(*game.hge);
+    HGE& hge = *game.hge;
+    const MousePoint mouse = ReadMouse(hge);
     help.button.UpdateHover(mouse.x, mouse.y);
-    if (game.hge->Input_GetKeyState(HGEK_LBUTTON)) {
+    // F1 (a pad's Back) opens and closes help; Esc and Enter close it too.
+    // The key that closes it is taken, so it opens no menu and fires nothing.
+    const bool toggleKey = hge.Input_KeyDown(HGEK_F1);
+    const bool closeKey = hge.Input_KeyDown(HGEK_ESCAPE) || hge.Input_KeyDown(HGEK_ENTER);
+    if (!help.shown && toggleKey) {
+        OpenHelp(game);
+        return;
+    }
+    if (help.shown && (toggleKey || closeKey)) {
+        CloseHelp(game);
+        game.gameMenu.escWasDown = game.gameMenu.escWasDown || hge.Input_GetKeyState(HGEK_ESCAPE);
+        game.shooter.spaceHeld = game.shooter.spaceHeld || hge.Input_GetKeyState(HGEK_SPACE);
+        return;
+    }
+    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
         if (!help.mouseWasDown) {
             help.button.OnMouseDown(mouse.x, mouse.y);
         }
@@ -30,19 +60,16 @@ void UpdateHelp(Game& game) {
     }
     help.mouseWasDown = false;
     if (help.button.OnMouseUp(mouse.x, mouse.y)) {
-        help.shown = !help.shown;
         if (help.shown) {
-            help.savedState = game.gameState;
-            game.gameState = GameState::Help;  // stored directly: no banner starts
+            CloseHelp(game);
         } else {
-            SetGameState(game, help.savedState);
+            OpenHelp(game);
         }
         return;
     }
     // Any other click closes help.
     if (help.shown) {
-        help.shown = false;
-        SetGameState(game, help.savedState);
+        CloseHelp(game);
     }
 }
 

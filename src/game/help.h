@@ -26,7 +26,7 @@ struct HelpScreen {
 // Reads script/help.luac and res/help.pak.
 void LoadHelp(HelpScreen& help, Sounds& sounds);
 // Help's frame, from the game frame unless the menu is open: a click on the
-// help button opens help, any click closes it.
+// help button or F1 opens help; any click, F1, Esc or Enter closes it.
 void UpdateHelp(Game& game);
 // The help button, then the picture when help is shown.
 void RenderHelp(HelpScreen& help);
