@@ -269,7 +269,7 @@ void DrawHelpScreen(const ArtDir& dir) {
         TextStyle footer;
         footer.size = 14;
         footer.fill = Hex(0xFFE38A, 0.8);
-        ShadowedTextCentred(cr, "Click anywhere to go back to the game",
+        ShadowedTextCentred(cr, "Click anywhere or press Esc to go back to the game",
                             layout::kPanelX + layout::kPanelW / 2.0,
                             layout::kPanelY + layout::kPanelH - 22, footer);
         canvas.Save(dir, "help_back");
