@@ -636,7 +636,7 @@ TEST_F(SaveFailure, FilesThatWereNeverLoadedOrCouldNotBeReadAreLeftAlone) {
     EXPECT_EQ(unreadable.playerFile, SaveFileState::Unreadable);
     EXPECT_FALSE(result.playerWritten);
     EXPECT_TRUE(result.scoreWritten);
-    EXPECT_NE(err.find("cannot read " + (other / "script/player")), std::string::npos) << err;
+    EXPECT_NE(err.find(other / "script/player" + ": cannot read"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -3,21 +3,18 @@
 #include "engine/diagnostic.h"
 #include "ui/lua_script.h"
 
-#include <cstdio>
-
 void ReadConfig(const std::string& path, Config& config) {
     LuaScript lua;
     std::string error;
     if (lua.RunFile(path, error) != LuaScript::Result::Ran) {
         // The game runs with its defaults; the file is optional.
-        std::fprintf(stderr, "%s: not used, keeping the default window (%s)\n", path.c_str(),
-                     error.c_str());
+        Diagnose(path, Format("not used, keeping the default window (%s)", error.c_str()));
         return;
     }
     const auto read = [&](const char* key) {
         auto value = lua.Number(key);
         if (!value) {
-            std::fprintf(stderr, "%s: no number `%s`; using 0\n", path.c_str(), key);
+            Diagnose(path, Format("no number `%s`; using 0", key));
         }
         return TruncateToInt(value.value_or(0));
     };
@@ -41,8 +38,7 @@ std::string ReadTitle(const std::string& path) {
     }
     auto title = lua.String("app_title");
     if (!title) {
-        std::fprintf(stderr, "%s: no string `app_title`; using \"%s\"\n", path.c_str(),
-                     kDefaultTitle);
+        Diagnose(path, Format("no string `app_title`; using \"%s\"", kDefaultTitle));
         return kDefaultTitle;
     }
     return *title;

@@ -1,10 +1,9 @@
 // The engine object: its reference count, its states and the frame loop.
+#include "engine/diagnostic.h"
 #include "engine/engine_impl.h"
 #include "engine/window/window_backend.h"
 
 #include <SDL_image.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -15,7 +14,7 @@ HGE* g_engine = nullptr;
 
 HGE* hgeCreate(int version) {
     if (version != HGE_VERSION) {
-        std::fprintf(stderr, "hgeCreate: unsupported version 0x%X\n", version);
+        Diagnose("hgeCreate", Format("unsupported version 0x%X", version));
     }
     if (g_engine == nullptr) {
         g_engine = new HGE();
@@ -63,7 +62,7 @@ bool HGE::System_Initiate() {
                 IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
         }
         if (config.icon == nullptr) {
-            std::fprintf(stderr, "%s: cannot load the window icon\n", e.icon.c_str());
+            Diagnose(e.icon, "cannot load the window icon");
         }
     }
 
@@ -84,7 +83,7 @@ bool HGE::System_Initiate() {
     // ones whose copy has gone are decoded again when they are next drawn.
     for (TextureEntry& entry : e.textures.entries) {
         if (entry.inUse && !entry.pixels.empty() && !e.CreateSdlTexture(entry)) {
-            std::fprintf(stderr, "System_Initiate: cannot create a texture: %s\n", SDL_GetError());
+            Diagnose("System_Initiate", Format("cannot create a texture: %s", SDL_GetError()));
         }
     }
     return true;
@@ -138,7 +137,7 @@ std::string HGE::System_GetErrorMessage() const {
 }
 
 void HGE::System_ShowErrorBox(const std::string& caption, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    Diagnose(caption, text);
     if (impl_->backend) {
         impl_->backend->ShowErrorBox(caption, text);
     } else {
@@ -258,7 +257,7 @@ std::string HGE::System_GetStateString(hgeStringState state) const {
 
 void HGE::System_SetBackend(std::unique_ptr<Backend> backend) {
     if (impl_->initiated) {
-        std::fprintf(stderr, "System_SetBackend: ignored, the engine is already initiated\n");
+        Diagnose("System_SetBackend", "ignored, the engine is already initiated");
         return;
     }
     impl_->backend = std::move(backend);

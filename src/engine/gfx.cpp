@@ -1,10 +1,9 @@
 // Drawing over the backend's SDL renderer: scenes, quads, lines, clipping.
 // A scene's draws wait in the draw queue until it ends; a draw that a later
 // opaque one paints over completely is then left out.
+#include "engine/diagnostic.h"
 #include "engine/draw_queue.h"
 #include "engine/engine_impl.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -49,7 +48,7 @@ bool HGE::Gfx_BeginScene(HTEXTURE target) {
         return false;
     }
     if (target != 0) {
-        std::fprintf(stderr, "Gfx_BeginScene: render targets are not supported\n");
+        Diagnose("Gfx_BeginScene", "render targets are not supported");
         return false;
     }
     e.FlushDraws(*this);

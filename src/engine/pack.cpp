@@ -1,5 +1,7 @@
 #include "engine/pack.h"
 
+#include "engine/diagnostic.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -91,7 +93,7 @@ private:
                "; not read";
     }
     void Complain(const std::string& name, const char* why) const {
-        std::cerr << path_ << ": cannot read " << name << " (" << why << ")\n";
+        Diagnose(path_, "cannot read " + name + " (" + why + ")");
     }
 
     zip_t* archive_;

@@ -56,8 +56,8 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
     }
     const std::uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > Pack::kMaxEntryBytes) {
-        std::fprintf(stderr, "%s: larger than %llu MiB; not read\n", path.c_str(),
-                     static_cast<unsigned long long>(Pack::kMaxEntryBytes >> 20));
+        Diagnose(path, Format("larger than %llu MiB; not read",
+                              static_cast<unsigned long long>(Pack::kMaxEntryBytes >> 20)));
         return false;
     }
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 #include "engine/resource_manager.h"
 
+#include "engine/diagnostic.h"
+
 #include <iostream>
 #include <sstream>
 #include <string_view>
@@ -31,7 +33,7 @@ hgeResourceManager::hgeResourceManager(const std::string& scriptPath)
     scriptName_ = ResourceName(*hge_, scriptPath);
     std::vector<std::uint8_t> bytes;
     if (!hge_->Resource_Load(scriptName_, bytes)) {
-        std::cerr << scriptName_ << ": resource script not found in the pack or the game folder\n";
+        Diagnose(scriptName_, "resource script not found in the pack or the game folder");
         return;
     }
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -60,7 +62,7 @@ const ResourceDef* hgeResourceManager::Find(ResourceDef::Kind kind, const std::s
 }
 
 void hgeResourceManager::Complain(const ResourceDef& def, const std::string& message) const {
-    std::cerr << scriptName_ << ':' << def.line << ": " << message << '\n';
+    Diagnose(scriptName_, def.line, message);
 }
 
 HTEXTURE hgeResourceManager::GetTexture(const std::string& name) {

@@ -77,8 +77,9 @@ void LoadPlayerSlots(SaveData& save, const std::string& root) {
     save.playerSave = PlayerSave{};
     save.playerFile = SaveFileState::Loaded;
     if (root.empty()) {
-        std::cerr << "bubblehive: no folder for the saves (neither XDG_DATA_HOME nor HOME is "
-                     "set); the player slots start empty\n";
+        Diagnose("bubblehive",
+                 "no folder for the saves (neither XDG_DATA_HOME nor HOME is set); the player "
+                 "slots start empty");
         return;
     }
     const std::string path = PlayerFilePath(root);

@@ -10,7 +10,6 @@
 #include "save/score_file.h"
 
 #include <ctime>
-#include <iostream>
 
 namespace {
 
@@ -59,8 +58,8 @@ bool WriteSaveFile(const std::string& what, const std::string& path, SaveFileSta
         error = WriteFileAtomically(path, bytes);
     }
     if (!error.empty()) {
-        std::cerr << "bubblehive: the " << what << " are not saved to "
-                  << (root.empty() ? std::string("script/") : path) << ": " << error << "\n";
+        Diagnose("bubblehive", "the " + what + " are not saved to " +
+                                   (root.empty() ? std::string("script/") : path) + ": " + error);
         return false;
     }
     return true;

@@ -2,8 +2,6 @@
 
 #include "engine/diagnostic.h"
 
-#include <iostream>
-
 FileRead ReadSaveFile(const std::string& path) {
     if (const int removed = RemoveStaleTemporaries(path)) {
         Diagnose(path, Format("removed %d temporary file%s left by an earlier run that was stopped "
@@ -12,11 +10,11 @@ FileRead ReadSaveFile(const std::string& path) {
     }
     FileRead file = ReadFileBounded(path, kSaveFileMaxBytes);
     if (file.status == FileRead::Status::Failed) {
-        std::cerr << "bubblehive: cannot read " << path << ": " << file.error
-                  << "; it is kept as it is and not saved over in this run\n";
+        Diagnose(path, "cannot read: " + file.error +
+                           "; it is kept as it is and not saved over in this run");
     } else if (file.cut) {
-        std::cerr << "bubblehive: " << path << " is longer than " << kSaveFileMaxBytes
-                  << " bytes; only its start is read\n";
+        Diagnose(path, Format("longer than %zu bytes; only its start is read",
+                              static_cast<size_t>(kSaveFileMaxBytes)));
     }
     return file;
 }

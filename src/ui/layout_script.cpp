@@ -1,8 +1,7 @@
 #include "ui/layout_script.h"
 
+#include "engine/diagnostic.h"
 #include "ui/lua_script.h"
-
-#include <cstdio>
 
 LayoutScript::LayoutScript(std::string screenName, const std::string& packFile,
                            const std::string& scriptFile)
@@ -20,14 +19,14 @@ LayoutScript::LayoutScript(std::string screenName, const std::string& packFile,
             loaded_ = ran_ = true;
             break;
         case LuaScript::Result::LoadFailed:
-            std::fprintf(stderr, "%s: cannot load the %s layout, its keys read as 0: %s\n",
-                         scriptFile_.c_str(), screenName_.c_str(), error.c_str());
+            Diagnose(scriptFile_, Format("cannot load the %s layout, its keys read as 0: %s",
+                                         screenName_.c_str(), error.c_str()));
             break;
         case LuaScript::Result::RunFailed:
             // What the script set before the error still counts.
             loaded_ = true;
-            std::fprintf(stderr, "%s: the %s layout stopped with an error: %s\n",
-                         scriptFile_.c_str(), screenName_.c_str(), error.c_str());
+            Diagnose(scriptFile_, Format("the %s layout stopped with an error: %s",
+                                         screenName_.c_str(), error.c_str()));
             break;
     }
 }
@@ -42,7 +41,7 @@ double LayoutScript::Number(const char* key) const {
     if (!value) {
         // A script that did not load was reported once already.
         if (loaded_) {
-            std::fprintf(stderr, "%s: no number `%s`; using 0\n", scriptFile_.c_str(), key);
+            Diagnose(scriptFile_, Format("no number `%s`; using 0", key));
         }
         return 0;
     }
@@ -56,7 +55,7 @@ int LayoutScript::Int(const char* key) const {
 std::optional<std::string> LayoutScript::String(const char* key) const {
     auto value = lua_->String(key);
     if (!value && loaded_) {
-        std::fprintf(stderr, "%s: no string `%s`\n", scriptFile_.c_str(), key);
+        Diagnose(scriptFile_, Format("no string `%s`", key));
     }
     return value;
 }
@@ -64,16 +63,16 @@ std::optional<std::string> LayoutScript::String(const char* key) const {
 std::optional<std::string> LayoutScript::ResourceName(const char* nameKey) const {
     auto name = lua_->String(nameKey);
     if (!name) {
-        std::fprintf(stderr, "%s: %s gives no resource name in `%s`; drawing a placeholder\n",
-                     screenName_.c_str(), scriptFile_.c_str(), nameKey);
+        Diagnose(screenName_, Format("%s gives no resource name in `%s`; drawing a placeholder",
+                                     scriptFile_.c_str(), nameKey));
     }
     return name;
 }
 
 void LayoutScript::ReportMissingResource(const char* kind, const std::string& name) const {
-    std::fprintf(stderr, "%s: %s defines no %s `%s`; drawing a placeholder\n", screenName_.c_str(),
-                 packFile_.empty() ? "(no resource script)" : packFile_.c_str(), kind,
-                 name.c_str());
+    Diagnose(screenName_, Format("%s defines no %s `%s`; drawing a placeholder",
+                                 packFile_.empty() ? "(no resource script)" : packFile_.c_str(),
+                                 kind, name.c_str()));
 }
 
 std::unique_ptr<hgeSprite> LayoutScript::SpriteCopy(const char* nameKey) {

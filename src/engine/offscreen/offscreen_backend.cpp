@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -188,20 +187,19 @@ SDL_Surface* OffscreenBackend::Surface() {
 bool OffscreenBackend::SavePng(const std::string& path) {
     SDL_Surface* surface = Surface();
     if (surface == nullptr) {
-        std::fprintf(stderr, "%s: nothing to save, the offscreen backend is not open\n",
-                     path.c_str());
+        Diagnose(path, "nothing to save, the offscreen backend is not open");
         return false;
     }
     // A window shows no alpha: save the picture opaque, as the player sees it.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
     if (opaque == nullptr) {
-        std::fprintf(stderr, "%s: cannot convert the picture: %s\n", path.c_str(), SDL_GetError());
+        Diagnose(path, Format("cannot convert the picture: %s", SDL_GetError()));
         return false;
     }
     const bool saved = IMG_SavePNG(opaque, path.c_str()) == 0;
     SDL_FreeSurface(opaque);
     if (!saved) {
-        std::fprintf(stderr, "%s: cannot write the picture: %s\n", path.c_str(), IMG_GetError());
+        Diagnose(path, Format("cannot write the picture: %s", IMG_GetError()));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The window backend over SDL2's video, events and renderer.
 #include "engine/window/window_backend.h"
 
+#include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "engine/window/keymap.h"
 #include "engine/window/window_size.h"
@@ -234,7 +235,7 @@ void WindowBackend::ToggleFullscreen() {
         SDL_Rect bounds;
         const int display = SDL_GetWindowDisplayIndex(window_);
         if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
-            std::fprintf(stderr, "bubblehive: cannot go fullscreen: %s\n", SDL_GetError());
+            Diagnose("bubblehive", Format("cannot go fullscreen: %s", SDL_GetError()));
             return;
         }
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
