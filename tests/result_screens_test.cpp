@@ -262,7 +262,7 @@ TEST_F(ResultScreenTest, AnInactiveScreenIgnoresEverything) {
     Key(HGEK_SPACE, true);
     Frame();
     EXPECT_EQ(game.level.current, 6);
-    EXPECT_FALSE(game.passScreen.spaceWasDown) << "flags change only while the screen is up";
+    EXPECT_FALSE(game.passScreen.space.wasDown) << "flags change only while the screen is up";
 }
 
 // Each banner plays once; when it stops, play starts or its screen comes up.

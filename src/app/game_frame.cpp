@@ -82,8 +82,8 @@ bool ResumeFromPause(Game& game) {
             game.gameState = GameState::Playing;
             // The menu and help take this press as begun already, so its
             // release clicks neither of their buttons.
-            game.gameMenu.mouseWasDown = true;
-            game.help.mouseWasDown = true;
+            game.gameMenu.left.wasDown = true;
+            game.help.left.wasDown = true;
             game.shooter.clickPending = false;  // nor does it fire
             return true;
         }
@@ -129,20 +129,19 @@ void UpdateGameMenu(App& app) {
     if (menu.buttonsLive) {
         UpdateFocus(menu.focus, targets, app.navigation, mouse);
     }
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!menu.mouseWasDown) {
-            menu.mouseWasDown = true;
-            menu.menu.OnMouseDown(mouse.x, mouse.y);
-            if (menu.buttonsLive) {
-                for (Button* button : panelButtons) {
-                    button->OnMouseDown(mouse.x, mouse.y);
-                }
+    const bool down = hge.Input_GetKeyState(HGEK_LBUTTON);
+    const Edge left = menu.left.Take(down);
+    if (left == Edge::Down) {
+        menu.menu.OnMouseDown(mouse.x, mouse.y);
+        if (menu.buttonsLive) {
+            for (Button* button : panelButtons) {
+                button->OnMouseDown(mouse.x, mouse.y);
             }
         }
-    } else {
-        if (menu.mouseWasDown) {
+    }
+    if (!down) {
+        if (left == Edge::Up) {
             ClickStep(app, mouse.x, mouse.y);
-            menu.mouseWasDown = false;
         }
         if (menu.buttonsLive) {
             if (Button* button = ActivatedButton(menu.focus, targets, app.navigation)) {
@@ -156,14 +155,9 @@ void UpdateGameMenu(App& app) {
         }
     }
 
-    if (hge.Input_GetKeyState(HGEK_ESCAPE)) {
-        if (!menu.escWasDown) {
-            menu.escWasDown = true;
-            TakeBack(app.navigation);
-            ToggleGameMenu(app.game);
-        }
-    } else {
-        menu.escWasDown = false;
+    if (menu.esc.Take(hge.Input_GetKeyState(HGEK_ESCAPE)) == Edge::Down) {
+        TakeBack(app.navigation);
+        ToggleGameMenu(app.game);
     }
 
     if (menu.open && !menu.buttonsLive) {

@@ -9,6 +9,7 @@
 #include "engine/resource_manager.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 
@@ -22,17 +23,17 @@ struct GameMenu {
     std::unique_ptr<hgeAnimation> panel;
     int panelX = 0;
     int panelY = 0;
-    Button start;               // back to the start menu
-    Button resume;              // close the menu and play on
-    Button save;                // write the save files; the menu stays open
-    Button settings;            // the settings screen in the panel
-    Button menu;                // the HUD's menu button, always shown and live
-    bool open = false;          // GameMenuOpen: the panel is drawn
-    bool buttonsLive = false;   // GameMenuButtonsLive: the panel's four buttons react
-    int savedState = 0;         // GameState before the menu opened
-    bool mouseWasDown = false;  // the left button in the previous menu update
-    bool escWasDown = false;    // Esc in the previous menu update
-    ButtonFocus focus;          // the panel's resume, save, settings, start, top to bottom
+    Button start;              // back to the start menu
+    Button resume;             // close the menu and play on
+    Button save;               // write the save files; the menu stays open
+    Button settings;           // the settings screen in the panel
+    Button menu;               // the HUD's menu button, always shown and live
+    bool open = false;         // GameMenuOpen: the panel is drawn
+    bool buttonsLive = false;  // GameMenuButtonsLive: the panel's four buttons react
+    int savedState = 0;        // GameState before the menu opened
+    PressEdge left;            // the left button, as the menu's last update read it
+    PressEdge esc;             // Esc, likewise
+    ButtonFocus focus;         // the panel's resume, save, settings, start, top to bottom
 };
 
 // Reads script/gamemenu.luac and res/gamemenu.pak.

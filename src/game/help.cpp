@@ -44,21 +44,17 @@ void UpdateHelp(Game& game) {
     }
     if (help.shown && (toggleKey || closeKey)) {
         CloseHelp(game);
-        game.gameMenu.escWasDown = game.gameMenu.escWasDown || hge.Input_GetKeyState(HGEK_ESCAPE);
+        game.gameMenu.esc.wasDown = game.gameMenu.esc.wasDown || hge.Input_GetKeyState(HGEK_ESCAPE);
         game.shooter.spaceHeld = game.shooter.spaceHeld || hge.Input_GetKeyState(HGEK_SPACE);
         return;
     }
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!help.mouseWasDown) {
-            help.button.OnMouseDown(mouse.x, mouse.y);
-        }
-        help.mouseWasDown = true;
+    const Edge left = help.left.Take(hge.Input_GetKeyState(HGEK_LBUTTON));
+    if (left == Edge::Down) {
+        help.button.OnMouseDown(mouse.x, mouse.y);
+    }
+    if (left != Edge::Up) {
         return;
     }
-    if (!help.mouseWasDown) {
-        return;
-    }
-    help.mouseWasDown = false;
     if (help.button.OnMouseUp(mouse.x, mouse.y)) {
         if (help.shown) {
             CloseHelp(game);

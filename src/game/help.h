@@ -6,6 +6,7 @@
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 #include "ui/button.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 
@@ -17,10 +18,10 @@ struct HelpScreen {
     std::unique_ptr<hgeAnimation> picture;
     int pictureX = 0;
     int pictureY = 0;
-    Button button;              // the HUD's help button, always shown
-    bool shown = false;         // HelpShown
-    int savedState = 0;         // GameState before help opened
-    bool mouseWasDown = false;  // the left button in the previous help update
+    Button button;       // the HUD's help button, always shown
+    bool shown = false;  // HelpShown
+    int savedState = 0;  // GameState before help opened
+    PressEdge left;      // the left button, as help's last update read it
 };
 
 // Reads script/help.luac and res/help.pak.

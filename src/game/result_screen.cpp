@@ -33,12 +33,12 @@ bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, Navigation& naviga
     UpdateFocus(screen.focus, targets, navigation, mouse);
     bool goOn = false;
     const bool mouseDown = hge.Input_GetKeyState(HGEK_LBUTTON);
-    if (mouseDown && !screen.mouseWasDown) {
+    const Edge left = screen.left.Take(mouseDown);
+    if (left == Edge::Down) {
         screen.button.OnMouseDown(mouse.x, mouse.y);
-    } else if (!mouseDown && screen.mouseWasDown) {
+    } else if (left == Edge::Up) {
         goOn = screen.button.OnMouseUp(mouse.x, mouse.y);
     }
-    screen.mouseWasDown = mouseDown;
     if (!goOn && !mouseDown && ActivatedButton(screen.focus, targets, navigation) != nullptr) {
         const MousePoint at = PressButton(screen.button);
         goOn = screen.button.OnMouseUp(at.x, at.y);
@@ -46,9 +46,7 @@ bool UpdateResultScreen(ResultScreen& screen, const HGE& hge, Navigation& naviga
 
     // A click and a Space press in one frame go on once.
     if (!goOn) {
-        const bool spaceDown = hge.Input_GetKeyState(HGEK_SPACE);
-        goOn = spaceDown && !screen.spaceWasDown;
-        screen.spaceWasDown = spaceDown;
+        goOn = screen.space.Take(hge.Input_GetKeyState(HGEK_SPACE)) == Edge::Down;
     }
     if (screen.picture) {
         screen.picture->Update(dt);

@@ -8,6 +8,7 @@
 #include "engine/resource_manager.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 #include <string>
@@ -27,10 +28,10 @@ struct ResultScreen {
     int getX = 0;  // LevelScore, in screen pixels
     int getY = 0;
     bool active = false;  // set when the banner hands over, cleared on going on
-    // Whether the left button and Space were down in the screen's previous
-    // active frame; they keep their values while the screen is not active.
-    bool mouseWasDown = false;
-    bool spaceWasDown = false;
+    // The left button and Space as the screen's previous active frame read
+    // them; they keep their values while the screen is not active.
+    PressEdge left;
+    PressEdge space;
     ButtonFocus focus;  // the button alone
 };
 

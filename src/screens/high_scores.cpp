@@ -25,14 +25,12 @@ bool UpdateHighScores(HighScoreScreen& screen, const HGE& hge, Navigation& navig
     const FocusTarget targets[] = {{&screen.ok, 0}};
     UpdateFocus(screen.focus, targets, navigation, mouse);
     bool okClicked = false;
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!screen.leftWasDown) {
-            screen.leftWasDown = true;
-            screen.ok.OnMouseDown(mouse.x, mouse.y);
-        }
-    } else {
+    const bool down = hge.Input_GetKeyState(HGEK_LBUTTON);
+    if (screen.left.Take(down) == Edge::Down) {
+        screen.ok.OnMouseDown(mouse.x, mouse.y);
+    }
+    if (!down) {
         okClicked = screen.ok.OnMouseUp(mouse.x, mouse.y);
-        screen.leftWasDown = false;
         const bool byKey = ActivatedButton(screen.focus, targets, navigation) != nullptr;
         if (!okClicked && (TakeBack(navigation) || byKey)) {
             const MousePoint at = PressButton(screen.ok);

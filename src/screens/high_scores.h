@@ -9,6 +9,7 @@
 #include "text/gfx_font.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 
@@ -27,8 +28,8 @@ struct HighScoreScreen {
     int scoreX = 0;
     int firstLineY = 0;
     int lineStep = 0;
-    bool leftWasDown = false;  // the left button in the previous frame
-    ButtonFocus focus;         // OK alone
+    PressEdge left;     // the left button
+    ButtonFocus focus;  // OK alone
 };
 
 // Reads script/top.luac and res/top.pak and makes the list's font (the

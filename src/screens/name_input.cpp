@@ -99,16 +99,15 @@ NameInputClicks UpdateNameInput(NameInputScreen& screen, const HGE& hge, Navigat
         clicks.ok = screen.ok.OnMouseUp(px, py) && screen.box;
         clicks.cancel = screen.cancel.OnMouseUp(px, py);
     };
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!screen.leftWasDown) {
-            screen.leftWasDown = true;
-            screen.ok.OnMouseDown(mouse.x, mouse.y);
-            screen.cancel.OnMouseDown(mouse.x, mouse.y);
-        }
-    } else {
-        if (screen.leftWasDown) {
+    const bool down = hge.Input_GetKeyState(HGEK_LBUTTON);
+    const Edge left = screen.left.Take(down);
+    if (left == Edge::Down) {
+        screen.ok.OnMouseDown(mouse.x, mouse.y);
+        screen.cancel.OnMouseDown(mouse.x, mouse.y);
+    }
+    if (!down) {
+        if (left == Edge::Up) {
             release(mouse.x, mouse.y);
-            screen.leftWasDown = false;
         }
         if (!clicks.ok && !clicks.cancel) {
             Button* button =

@@ -9,6 +9,7 @@
 #include "text/text_box.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 
@@ -26,7 +27,7 @@ struct NameInputScreen {
     Button ok;
     Button cancel;
     std::unique_ptr<TextBox> box;  // null until loaded
-    bool leftWasDown = false;      // the left button in the previous frame
+    PressEdge left;                // the left button
     // The box, then OK and Cancel side by side; the box is first. While the
     // keys drive, the box has the typing focus exactly while it has this one.
     ButtonFocus focus;

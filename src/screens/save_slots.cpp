@@ -96,14 +96,12 @@ SaveSlotClicks UpdateSaveSlots(SaveSlotScreen& screen, const HGE& hge, const Pla
     }
     targets.back() = {&screen.cancel, kSlotCount};
     UpdateFocus(screen.focus, targets, navigation, mouse);
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!screen.leftWasDown) {
-            screen.leftWasDown = true;
-            ForEachButton(screen, [&](Button& button) { button.OnMouseDown(mouse.x, mouse.y); });
-        }
-    } else {
+    const bool down = hge.Input_GetKeyState(HGEK_LBUTTON);
+    if (screen.left.Take(down) == Edge::Down) {
+        ForEachButton(screen, [&](Button& button) { button.OnMouseDown(mouse.x, mouse.y); });
+    }
+    if (!down) {
         clicks = ReleaseStep(screen, mouse.x, mouse.y);
-        screen.leftWasDown = false;
         const bool clicked = clicks.newSlot >= 0 || clicks.readSlot >= 0 || clicks.cancel;
         if (!clicked) {
             Button* button = ActivatedButton(screen.focus, targets, navigation);

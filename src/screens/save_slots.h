@@ -10,6 +10,7 @@
 #include "text/gfx_font.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <array>
 #include <memory>
@@ -28,8 +29,8 @@ struct SaveSlotScreen {
     Button cancel;
     int nameX = 0;  // slot 1's name, relative to the background
     int nameY = 0;
-    int lineStep = 0;          // from one slot's name to the next
-    bool leftWasDown = false;  // the left button in the previous frame
+    int lineStep = 0;  // from one slot's name to the next
+    PressEdge left;    // the left button
     // Row by row: New and Read of each slot side by side, then Cancel; first
     // on Read of the first slot in use (a game to continue), else New of slot 1.
     ButtonFocus focus;

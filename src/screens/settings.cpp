@@ -86,9 +86,10 @@ bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, Navi
     navigation.keys.left = navigation.keys.right = false;
 
     bool okClicked = false;
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!screen.leftWasDown) {
-            screen.leftWasDown = true;
+    const bool down = hge.Input_GetKeyState(HGEK_LBUTTON);
+    const Edge left = screen.left.Take(down);
+    if (down) {
+        if (left == Edge::Down) {
             if (screen.effectsKnob.OnMouseDown(mouse.x, mouse.y)) {
                 screen.draggingEffects = true;
             }
@@ -105,7 +106,7 @@ bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, Navi
             DragKnob(screen, screen.musicKnob, mouse.x, sounds, SetMusicVolume);
         }
     } else {
-        if (screen.leftWasDown) {
+        if (left == Edge::Up) {
             // A click on a knob does nothing more than end its drag.
             screen.effectsKnob.OnMouseUp(mouse.x, mouse.y);
             screen.musicKnob.OnMouseUp(mouse.x, mouse.y);
@@ -113,7 +114,6 @@ bool UpdateSettings(SettingsScreen& screen, const HGE& hge, Sounds& sounds, Navi
         }
         screen.draggingEffects = false;
         screen.draggingMusic = false;
-        screen.leftWasDown = false;
         Button* button = ActivatedButton(screen.focus, targets, navigation);
         if (button == nullptr && TakeBack(navigation)) {
             button = &screen.ok;

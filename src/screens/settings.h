@@ -11,6 +11,7 @@
 #include "engine/resource_manager.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 
@@ -29,8 +30,8 @@ struct SettingsScreen {
     int trackRight = 0;
     bool draggingMusic = false;
     bool draggingEffects = false;
-    bool leftWasDown = false;  // the left button in the previous frame
-    ButtonFocus focus;         // the music knob, the effects knob, OK, top to bottom
+    PressEdge left;     // the left button
+    ButtonFocus focus;  // the music knob, the effects knob, OK, top to bottom
 };
 
 // Reads script/app_set.luac and res/app_set.pak; the volumes are not touched.

@@ -80,23 +80,16 @@ void UpdateStartMenu(StartMenu& menu, HGE& hge, Navigation& navigation) {
         }
         UpdateFocus(menu.focus, targets, navigation, {px, py});
     }
-    if (hge.Input_GetKeyState(HGEK_LBUTTON)) {
-        if (!menu.mouseWasDown) {
-            menu.mouseWasDown = true;
-            if (inMain) {
-                // Every button under the mouse is pressed and sounds.
-                for (Button* button : {&menu.start, &menu.exit, &menu.set, &menu.more, &menu.top}) {
-                    button->OnMouseDown(px, py);
-                }
-            }
+    const Edge left = menu.left.Take(hge.Input_GetKeyState(HGEK_LBUTTON));
+    if (left == Edge::Down && inMain) {
+        // Every button under the mouse is pressed and sounds.
+        for (Button* button : {&menu.start, &menu.exit, &menu.set, &menu.more, &menu.top}) {
+            button->OnMouseDown(px, py);
         }
-    } else if (menu.mouseWasDown) {
-        if (inMain) {
-            ClickStep(menu, hge, px, py);
-        }
-        menu.mouseWasDown = false;
+    } else if (left == Edge::Up && inMain) {
+        ClickStep(menu, hge, px, py);
     }
-    if (inMain && !menu.mouseWasDown && menu.menuState == MenuState::Main) {
+    if (inMain && !menu.left.wasDown && menu.menuState == MenuState::Main) {
         TakeBack(navigation);  // Esc has nothing to go back to here
         if (Button* button = ActivatedButton(menu.focus, targets, navigation)) {
             const MousePoint at = PressButton(*button);

@@ -8,6 +8,7 @@
 #include "engine/resource_manager.h"
 #include "ui/button.h"
 #include "ui/button_focus.h"
+#include "ui/press_edge.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ struct StartMenu {
     Button set;
     float mouseX = 0;  // the last mouse position read
     float mouseY = 0;
-    bool mouseWasDown = false;  // the left button in the previous frame
+    PressEdge left;  // the left button
     MenuState menuState = MenuState::Main;
     MenuState shownState = MenuState::Main;  // the sub-screen the last frame ran
     ButtonFocus focus;                       // over start, top, set, more, exit, top to bottom
