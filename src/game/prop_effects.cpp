@@ -47,7 +47,7 @@ int EmptyCell(Game& game, Cell& cell) {
     const int colour = cell.colour;
     cell.kind = BlockKind::Empty;
     cell.colour = 0;
-    SetCellAnimation(game.blocks, cell.animation, AnimState::None, 0);
+    SetCellAnimation(cell, AnimState::None, 0);
     return colour;
 }
 
@@ -83,7 +83,7 @@ void InfectAround(Game& game, int col, int row) {
     if (colour < 1 || colour > kBlockColours) {
         return;  // nothing settled here to spread from
     }
-    SetCellAnimation(game.blocks, board.At(col, row).animation, AnimState::Hit, colour);
+    SetCellAnimation(board.At(col, row), AnimState::Hit, colour);
     ForEachNeighbour(board, col, row, [&game, &board, colour](int c, int r) {
         Cell& cell = board.At(c, r);
         if (cell.colour < 1 || cell.colour > kBlockColours) {
@@ -92,7 +92,7 @@ void InfectAround(Game& game, int col, int row) {
         // Its prop rides on in the new colour.
         cell.kind = BlockKind::Infected;
         cell.colour = colour;
-        SetCellAnimation(game.blocks, cell.animation, AnimState::Hit, colour);
+        SetCellAnimation(cell, AnimState::Hit, colour);
     });
 }
 
