@@ -98,7 +98,9 @@ struct NeighbourCase {
     Neighbours expected;  // in visiting order
 };
 
-TEST_F(BoardTest, NeighboursFollowTheCellsOwnFlagInTheFixedOrder) {
+// The grid is plain values: no engine needed.
+TEST(BoardValuesTest, NeighboursFollowTheCellsOwnFlagInTheFixedOrder) {
+    Board board;
     ConfigureBoard(board, {4, 4, 10, 10, 0, 0.0f}, "test");
     const NeighbourCase cases[] = {
         // left, right, upper-left, upper-right, lower-left, lower-right
