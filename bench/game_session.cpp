@@ -99,8 +99,7 @@ void GameSession::LayBoard(const std::function<int(int col, int row)>& colourAt)
             cell.colour = colour;
             cell.kind = colour == 0 ? 0 : 1;
             cell.prop = 0;
-            SetCellAnimation(game.blocks, cell.animation,
-                             colour == 0 ? AnimState::None : AnimState::Normal, colour);
+            SetCellAnimation(cell, colour == 0 ? AnimState::None : AnimState::Normal, colour);
         }
     }
     ClearEffects(game.effects);

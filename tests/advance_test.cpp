@@ -82,8 +82,8 @@ TEST_F(AdvanceTest, APushedInfectedBlockShakesAgainAndKeepsItsKindAndProp) {
     EXPECT_EQ(At(1, 1).kind, 2);
     EXPECT_EQ(At(1, 1).colour, 2);
     EXPECT_EQ(At(1, 1).prop, 4);
-    EXPECT_EQ(At(1, 1).animation.state, AnimState::Hit);
-    EXPECT_EQ(At(0, 1).animation.state, AnimState::Normal);
+    EXPECT_EQ(At(1, 1).animState, AnimState::Hit);
+    EXPECT_EQ(At(0, 1).animState, AnimState::Normal);
     EXPECT_EQ(At(2, 1).colour, 0);
 }
 

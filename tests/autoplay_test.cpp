@@ -58,8 +58,8 @@ protected:
         std::ostringstream out;
         out << Colours();
         for (const Cell& cell : game.board.cells) {
-            out << cell.kind << cell.prop << cell.animation.state << cell.animation.colour
-                << (cell.animation.animation != nullptr) << ' ' << cell.x << ',' << cell.y << ';';
+            out << cell.kind << cell.prop << cell.animState << cell.animColour << '/'
+                << cell.animSerial << ' ' << cell.x << ',' << cell.y << ';';
         }
         const Shooter& s = game.shooter;
         out << "\nshooter " << s.angle << ' ' << s.current << ' ' << s.next << ' ' << s.shotTimer

@@ -75,7 +75,7 @@ TEST_F(BlockAnimationsTest, MissingNamesGivePlaceholdersAndMissingNumbersZero) {
 
     // A cell set from a placeholder still shows and plays.
     AnimationHolder holder;
-    SetCellAnimation(blocks, holder, AnimState::Normal, 2);
+    SetHolderAnimation(blocks, holder, AnimState::Normal, 2);
     ASSERT_NE(holder.animation, nullptr);
     EXPECT_EQ(holder.state, AnimState::Normal);
 }

@@ -28,7 +28,7 @@ protected:
 TEST_F(BoardFileTest, LayoutFillsTheCellsAndEmptiesTheRest) {
     // Leftovers a layout must replace: a full board with props.
     for (int row = 0; row < 5; ++row) {
-        FillRow(game.board, game.blocks, *hge, row, 1 - row % 2, 7);
+        FillRow(game.board, *hge, row, 1 - row % 2, 7);
         game.board.At(0, row).prop = 2;
     }
     BoardFile file;
@@ -55,9 +55,8 @@ TEST_F(BoardFileTest, LayoutFillsTheCellsAndEmptiesTheRest) {
             EXPECT_EQ(cell.prop, props[row][col]);
             EXPECT_EQ(cell.shifted, row % 2);
             EXPECT_EQ(cell.x, 10.0f + 20.0f * col + (row % 2 ? 10.0f : 0.0f));
-            EXPECT_EQ(cell.animation.state,
-                      colours[row][col] ? AnimState::Normal : AnimState::None);
-            EXPECT_EQ(cell.animation.colour, colours[row][col]);
+            EXPECT_EQ(cell.animState, colours[row][col] ? AnimState::Normal : AnimState::None);
+            EXPECT_EQ(cell.animColour, colours[row][col]);
         }
     }
     EXPECT_EQ(game.props.propsOnBoard, 5);
@@ -83,7 +82,7 @@ TEST_F(BoardFileTest, MalformedFilesNameTheFileAndLine) {
     }
 
     // Too wide or too tall for the grid: reported, the board left alone.
-    FillRow(game.board, game.blocks, *hge, 0, 0, 1);
+    FillRow(game.board, *hge, 0, 0, 1);
     const struct {
         const char* text;
         const char* message;

@@ -1,7 +1,9 @@
 // The board: its geometry read from script/block_config.luac, the neighbour
-// rule, the cells' animations through a frame, and the column-major drawing.
+// rule, the cells' pictures following their values through a frame, and the
+// column-major drawing.
 #include "board/board.h"
 #include "block_fixture.h"
+#include "board/board_pictures.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +22,15 @@ protected:
         LoadBoardConfig(board);
     }
 
+    // The picture of (col, row) once the pictures have followed the board.
+    const AnimationHolder& Picture(int col, int row) {
+        FollowBoard(board, pictures, blocks);
+        return pictures.cells[static_cast<size_t>(row * board.numx + col)];
+    }
+
     TempFolder folder;
     Board board;
+    BoardPictures pictures;
     Effects effects;
 };
 
@@ -89,7 +98,9 @@ struct NeighbourCase {
     Neighbours expected;  // in visiting order
 };
 
-TEST_F(BoardTest, NeighboursFollowTheCellsOwnFlagInTheFixedOrder) {
+// The grid is plain values: no engine needed.
+TEST(BoardValuesTest, NeighboursFollowTheCellsOwnFlagInTheFixedOrder) {
+    Board board;
     ConfigureBoard(board, {4, 4, 10, 10, 0, 0.0f}, "test");
     const NeighbourCase cases[] = {
         // left, right, upper-left, upper-right, lower-left, lower-right
@@ -112,21 +123,23 @@ TEST_F(BoardTest, NeighboursFollowTheCellsOwnFlagInTheFixedOrder) {
 
 TEST_F(BoardTest, ResetEmptiesEveryCellAndEffectAndStaggersTheRows) {
     ConfigureBoard(board, {3, 4, 10, 10, 5, 0.0f}, "test");
-    FillRow(board, blocks, *hge, 2, 1, 7);
+    FillRow(board, *hge, 2, 1, 7);
+    ASSERT_NE(Picture(1, 2).animation, nullptr);
     board.At(1, 2).prop = 4;
     SpawnRemoval(effects, blocks, 1, 0, 0);
     SpawnFallingBlock(effects, blocks, 2, 0, 0);
     SpawnBombBurst(effects, blocks, 0, 0);
     board.BoardOriginY = 20.0f;
-    ResetBoard(board, blocks, effects);
+    ResetBoard(board, effects);
     for (int row = 0; row < board.numy; ++row) {
         for (int col = 0; col < board.numx; ++col) {
             const Cell& cell = board.At(col, row);
             EXPECT_EQ(cell.colour, 0);
             EXPECT_EQ(cell.kind, 0);
             EXPECT_EQ(cell.prop, 0);
-            EXPECT_EQ(cell.animation.state, AnimState::None);
-            EXPECT_EQ(cell.animation.animation, nullptr);
+            EXPECT_EQ(cell.animState, AnimState::None);
+            EXPECT_EQ(cell.animColour, 0);
+            EXPECT_EQ(Picture(col, row).animation, nullptr);
             EXPECT_EQ(cell.shifted, row % 2);
             EXPECT_EQ(cell.y, 25.0f + row * board.rowPitch);
         }
@@ -138,11 +151,11 @@ TEST_F(BoardTest, ResetEmptiesEveryCellAndEffectAndStaggersTheRows) {
 
 TEST_F(BoardTest, FillRowNeverWritesOutsideTheGridOrTheColours) {
     ConfigureBoard(board, {5, 2, 10, 10, 0, 0.0f}, "test");
-    ResetBoard(board, blocks, effects);
+    ResetBoard(board, effects);
     testing::internal::CaptureStderr();
-    FillRow(board, blocks, *hge, 2, 0, 3);   // no row 2
-    FillRow(board, blocks, *hge, -1, 0, 3);  // no row -1
-    FillRow(board, blocks, *hge, 1, 1, 0);   // no colours: colour 1
+    FillRow(board, *hge, 2, 0, 3);   // no row 2
+    FillRow(board, *hge, -1, 0, 3);  // no row -1
+    FillRow(board, *hge, 1, 1, 0);   // no colours: colour 1
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_NE(messages.find("no row 2"), std::string::npos) << messages;
     EXPECT_NE(messages.find("getBlockNum 0"), std::string::npos) << messages;
@@ -150,25 +163,31 @@ TEST_F(BoardTest, FillRowNeverWritesOutsideTheGridOrTheColours) {
         EXPECT_EQ(board.At(col, 0).kind, 0);
         EXPECT_EQ(board.At(col, 1).colour, 1);
         EXPECT_EQ(board.At(col, 1).shifted, 1);
-        EXPECT_EQ(board.At(col, 1).animation.state, AnimState::Normal);
+        EXPECT_EQ(board.At(col, 1).animState, AnimState::Normal);
     }
 }
 
-TEST_F(BoardTest, SettingHitAgainRestartsItAndZeroReleases) {
-    AnimationHolder holder;
-    SetCellAnimation(blocks, holder, AnimState::Hit, 3);
-    holder.animation->Update(0.15f);
-    ASSERT_EQ(holder.animation->GetFrame(), 1);
-    SetCellAnimation(blocks, holder, AnimState::Hit, 3);
-    EXPECT_EQ(holder.animation->GetFrame(), 0);
-    EXPECT_TRUE(holder.animation->IsPlaying());
-    EXPECT_EQ(holder.state, AnimState::Hit);
-    EXPECT_EQ(holder.colour, 3);
+TEST_F(BoardTest, SettingHitAgainRestartsItsPictureAndZeroReleasesIt) {
+    ConfigureBoard(board, {1, 1, 10, 10, 0, 0.0f}, "test");
+    Cell& cell = board.At(0, 0);
+    SetCellAnimation(cell, AnimState::Hit, 3);
+    Picture(0, 0).animation->Update(0.15f);
+    ASSERT_EQ(Picture(0, 0).animation->GetFrame(), 1);
+    // The same state and colour again: the cell's values look the same, but
+    // its picture starts over.
+    SetCellAnimation(cell, AnimState::Hit, 3);
+    EXPECT_EQ(Picture(0, 0).animation->GetFrame(), 0);
+    EXPECT_TRUE(Picture(0, 0).animation->IsPlaying());
+    EXPECT_EQ(Picture(0, 0).state, AnimState::Hit);
+    EXPECT_EQ(Picture(0, 0).colour, 3);
 
-    SetCellAnimation(blocks, holder, AnimState::Normal, 0);
-    EXPECT_EQ(holder.animation, nullptr);
-    EXPECT_EQ(holder.state, AnimState::None);
-    EXPECT_EQ(holder.colour, 0);
+    SetCellAnimation(cell, AnimState::Normal, 0);
+    EXPECT_EQ(cell.animState, AnimState::None);
+    EXPECT_EQ(cell.animColour, 0);
+    EXPECT_EQ(Picture(0, 0).animation, nullptr);
+    SetCellAnimation(cell, AnimState::Hit, kBombColour);  // no block picture for the bomb
+    EXPECT_EQ(cell.animState, AnimState::None);
+    EXPECT_EQ(Picture(0, 0).animation, nullptr);
 
     EXPECT_EQ(FallAnimationFor(blocks, 8), blocks.bomb.get());
     EXPECT_EQ(FallAnimationFor(blocks, 5), blocks.normal[4].get());
@@ -178,39 +197,41 @@ TEST_F(BoardTest, SettingHitAgainRestartsItAndZeroReleases) {
 
 TEST_F(BoardTest, AFinishedHitTurnsNormalInTheSameUpdateAndNormalKeepsLooping) {
     ConfigureBoard(board, {2, 1, 10, 10, 0, 0.0f}, "test");
-    ResetBoard(board, blocks, effects);
+    ResetBoard(board, effects);
     board.At(0, 0).colour = 4;
-    SetCellAnimation(blocks, board.At(0, 0).animation, AnimState::Hit, 4);
+    SetCellAnimation(board.At(0, 0), AnimState::Hit, 4);
     board.At(1, 0).colour = 2;
-    SetCellAnimation(blocks, board.At(1, 0).animation, AnimState::Normal, 2);
+    SetCellAnimation(board.At(1, 0), AnimState::Normal, 2);
 
-    UpdateBoard(board, blocks, effects, 0.25f);  // the three-frame Hit is still on
-    EXPECT_EQ(board.At(0, 0).animation.state, AnimState::Hit);
-    UpdateBoard(board, blocks, effects, 0.1f);  // its last frame is used up
-    const AnimationHolder& done = board.At(0, 0).animation;
+    UpdateBoard(board, pictures, blocks, effects, 0.25f);  // the three-frame Hit is still on
+    EXPECT_EQ(board.At(0, 0).animState, AnimState::Hit);
+    UpdateBoard(board, pictures, blocks, effects, 0.1f);  // its last frame is used up
+    EXPECT_EQ(board.At(0, 0).animState, AnimState::Normal);
+    EXPECT_EQ(board.At(0, 0).animColour, 4);
+    const AnimationHolder& done = pictures.cells[0];
     EXPECT_EQ(done.state, AnimState::Normal);
     EXPECT_EQ(done.colour, 4);
     EXPECT_TRUE(done.animation->IsPlaying());
     EXPECT_EQ(done.animation->GetFrame(), 0);
 
     for (int i = 0; i < 20; ++i) {
-        UpdateBoard(board, blocks, effects, 0.1f);
+        UpdateBoard(board, pictures, blocks, effects, 0.1f);
     }
-    EXPECT_EQ(board.At(1, 0).animation.state, AnimState::Normal);
-    EXPECT_TRUE(board.At(1, 0).animation.animation->IsPlaying());
+    EXPECT_EQ(board.At(1, 0).animState, AnimState::Normal);
+    EXPECT_TRUE(pictures.cells[1].animation->IsPlaying());
 }
 
 TEST_F(BoardTest, DrawsColumnByColumnWithPropIconsOnTop) {
     // 4-pixel cells under 8-pixel pictures, so neighbours overlap.
     ConfigureBoard(board, {2, 2, 4, 4, 0, 0.0f}, "test");
-    ResetBoard(board, blocks, effects);
+    ResetBoard(board, effects);
     // (1, 0) draws at (6, 2); the shifted (0, 1) at (4, 5), truncated from 5.46.
     Cell& upperRight = board.At(1, 0);
     upperRight.colour = 1;
-    SetCellAnimation(blocks, upperRight.animation, AnimState::Normal, 1);
+    SetCellAnimation(upperRight, AnimState::Normal, 1);
     Cell& lowerLeft = board.At(0, 1);
     lowerLeft.colour = 2;
-    SetCellAnimation(blocks, lowerLeft.animation, AnimState::Normal, 2);
+    SetCellAnimation(lowerLeft, AnimState::Normal, 2);
     lowerLeft.prop = 3;
     auto icon = std::make_unique<hgeAnimation>(SolidTexture(2, 2, kBombPixel), 1, 1.0f, 0.0f, 0.0f,
                                                2.0f, 2.0f);
@@ -218,7 +239,7 @@ TEST_F(BoardTest, DrawsColumnByColumnWithPropIconsOnTop) {
     icons[2] = icon.get();
 
     BeginFrame();
-    RenderBoard(board, effects, icons);
+    RenderBoard(board, pictures, blocks, effects, icons);
     hge->Gfx_EndScene();
     // Column 1 is drawn after column 0, so it covers the overlap.
     EXPECT_EQ(Pixel(8, 7), kColourPixel[0]);

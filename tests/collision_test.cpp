@@ -77,7 +77,7 @@ TEST_F(CollisionTest, LeftOfABlockInColumnZeroTheShotIsLost) {
     EXPECT_FALSE(game.flying.inFlight);
     EXPECT_EQ(Colours(), before);
     EXPECT_EQ(game.props.bombShots, 0) << "no landing was resolved";
-    EXPECT_EQ(At(0, 1).animation.state, AnimState::Normal);
+    EXPECT_EQ(At(0, 1).animState, AnimState::Normal);
     EXPECT_EQ(game.gameState, GameState::Playing);
 }
 
@@ -155,7 +155,7 @@ TEST_F(CollisionTest, ATakenSettlingCellIsNeverOverwritten) {
     EXPECT_EQ(Colours(),
               ". . . . . 1 . . . . . .\n"
               ". . . . 2 3 . . . . . .\n");
-    EXPECT_EQ(At(4, 1).animation.state, AnimState::Hit) << "the lower block is still there";
+    EXPECT_EQ(At(4, 1).animState, AnimState::Hit) << "the lower block is still there";
     EXPECT_EQ(At(5, 1).x, 251.0f);
 }
 

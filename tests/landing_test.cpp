@@ -41,6 +41,31 @@ TEST_F(LandingTest, AGroupOfExactlyThreeIsRemovedForThirty) {
     EXPECT_EQ(game.shooter.next, 2);
 }
 
+TEST_F(LandingTest, ALandingOnACopiedBoardLeavesTheOriginalAlone) {
+    // The 1s go with the block settled at (3, 0); the 3 below them is then
+    // held by nothing and drops.
+    Lay("2 1 1 1\n. 3\n");
+    FollowBoard(game.board, game.boardPictures, game.blocks);
+    const Board before = game.board;
+
+    Game copy;
+    copy.hge = hge;
+    copy.board = game.board;
+    ResolveLanding(copy, 3, 0);
+    EXPECT_EQ(copy.board.At(0, 0).colour, 2);
+    for (const auto& [col, row] : {std::pair{1, 0}, {2, 0}, {3, 0}, {1, 1}}) {
+        EXPECT_EQ(copy.board.At(col, row).colour, 0) << col << "," << row;
+        EXPECT_EQ(copy.board.At(col, row).animState, AnimState::None) << col << "," << row;
+    }
+    EXPECT_EQ(copy.score.total, 40);
+
+    EXPECT_TRUE(game.board == before);
+    EXPECT_EQ(Colours(), "2 1 1 1 . . . . . . . .\n. 3 . . . . . . . . . .\n");
+    EXPECT_EQ(game.score.total, 0);
+    EXPECT_TRUE(game.effects.removals.empty());
+    EXPECT_NE(game.boardPictures.cells[3].animation, nullptr) << "the original's pictures stay";
+}
+
 TEST_F(LandingTest, AGroupOfTwoShakesTheBlockAndItsNeighbours) {
     game.shooter.current = 5;  // not on the board, and a shake does not refresh it
     Land("3 1 1 2\n4 . 2 . 6\n", 1, 0);
@@ -51,12 +76,12 @@ TEST_F(LandingTest, AGroupOfTwoShakesTheBlockAndItsNeighbours) {
     // lower-left (0, 1); its lower-right (1, 1) is empty.
     const std::pair<int, int> shaken[] = {{1, 0}, {0, 0}, {2, 0}, {0, 1}};
     for (auto [col, row] : shaken) {
-        EXPECT_EQ(At(col, row).animation.state, AnimState::Hit) << col << "," << row;
-        EXPECT_EQ(At(col, row).animation.colour, At(col, row).colour) << col << "," << row;
+        EXPECT_EQ(At(col, row).animState, AnimState::Hit) << col << "," << row;
+        EXPECT_EQ(At(col, row).animColour, At(col, row).colour) << col << "," << row;
     }
     const std::pair<int, int> still[] = {{3, 0}, {2, 1}, {4, 1}};
     for (auto [col, row] : still) {
-        EXPECT_EQ(At(col, row).animation.state, AnimState::Normal) << col << "," << row;
+        EXPECT_EQ(At(col, row).animState, AnimState::Normal) << col << "," << row;
     }
     EXPECT_EQ(game.shooter.current, 5);
     // Both armed-shot counters are taken one off by every landing.

@@ -42,6 +42,11 @@ protected:
         BlockFixture::TearDown();
     }
     void Rules(const std::string& text) { folder.Write("script/block_function.luac", text); }
+    // What the cell shows once the pictures have followed the board.
+    const AnimationHolder& Picture(int col, int row) {
+        FollowBoard(game.board, game.boardPictures, game.blocks);
+        return game.boardPictures.cells[static_cast<size_t>(row * game.board.numx + col)];
+    }
 
     TempFolder folder;
     Game game;
@@ -51,7 +56,7 @@ TEST_F(LevelSetupTest, SetsTheLevelUpInOrderFromItsRules) {
     Rules(kLoggingRules);
     // Leftovers of a previous level that the set-up must clear.
     game.board.BoardOriginY = 123.5f;
-    FillRow(game.board, game.blocks, *hge, 9, 0, 7);
+    FillRow(game.board, *hge, 9, 0, 7);
     game.board.At(2, 9).prop = 5;
     SpawnRemoval(game.effects, game.blocks, 1, 0, 0);
     game.props = {1, 3.0f, true, 2.0f, 1, 1, {}, 4, 9.0f};
@@ -94,15 +99,16 @@ TEST_F(LevelSetupTest, SetsTheLevelUpInOrderFromItsRules) {
             EXPECT_EQ(cell.x, 15.0f + 31.0f * col + (row % 2 ? 15.0f : 0.0f));
             if (row < 4) {
                 EXPECT_EQ(cell.kind, 1);
-                EXPECT_EQ(cell.animation.state, AnimState::Normal);
-                EXPECT_EQ(cell.animation.colour, cell.colour);
-                ASSERT_NE(cell.animation.animation, nullptr);
-                EXPECT_TRUE(cell.animation.animation->IsPlaying());
+                EXPECT_EQ(cell.animState, AnimState::Normal);
+                EXPECT_EQ(cell.animColour, cell.colour);
+                const AnimationHolder& picture = Picture(col, row);
+                ASSERT_NE(picture.animation, nullptr);
+                EXPECT_TRUE(picture.animation->IsPlaying());
                 colours.insert(cell.colour);
             } else {
                 EXPECT_EQ(cell.kind, 0);
                 EXPECT_EQ(cell.colour, 0);
-                EXPECT_EQ(cell.animation.animation, nullptr);
+                EXPECT_EQ(Picture(col, row).animation, nullptr);
             }
         }
     }

@@ -37,7 +37,7 @@ protected:
         PlaceCell(game.board, col, row, row % 2);
         cell.colour = colour;
         cell.kind = 1;
-        SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, colour);
+        SetCellAnimation(cell, AnimState::Normal, colour);
         ResolveLanding(game, col, row);
     }
 
@@ -174,13 +174,13 @@ TEST_F(PropEffectsTest, AnInfectionRecoloursEveryNeighbourAndTheNewColourMatches
     const std::pair<int, int> infected[] = {{1, 0}, {2, 0}};
     for (auto [col, row] : infected) {
         EXPECT_EQ(At(col, row).kind, 2) << col;
-        EXPECT_EQ(At(col, row).animation.state, AnimState::Hit) << col;
-        EXPECT_EQ(At(col, row).animation.colour, 2) << col;
+        EXPECT_EQ(At(col, row).animState, AnimState::Hit) << col;
+        EXPECT_EQ(At(col, row).animColour, 2) << col;
     }
     EXPECT_EQ(At(1, 1).kind, 1) << "the landed block stays a normal block";
-    EXPECT_EQ(At(1, 1).animation.state, AnimState::Hit);
-    EXPECT_EQ(At(0, 0).animation.state, AnimState::Normal);
-    EXPECT_EQ(At(3, 0).animation.state, AnimState::Normal);
+    EXPECT_EQ(At(1, 1).animState, AnimState::Hit);
+    EXPECT_EQ(At(0, 0).animState, AnimState::Normal);
+    EXPECT_EQ(At(3, 0).animState, AnimState::Normal);
     EXPECT_EQ(At(2, 0).prop, PropKind::Aim) << "the prop rides on";
     EXPECT_EQ(game.score.total, 0);
     EXPECT_TRUE(game.effects.removals.empty());
@@ -188,9 +188,9 @@ TEST_F(PropEffectsTest, AnInfectionRecoloursEveryNeighbourAndTheNewColourMatches
     EXPECT_EQ(game.props.bombShots, -1);
 
     // The shaken blocks settle back into their new colour.
-    UpdateBoard(game.board, game.blocks, game.effects, 1.0f);
-    EXPECT_EQ(At(1, 0).animation.state, AnimState::Normal);
-    EXPECT_EQ(At(1, 0).animation.colour, 2);
+    UpdateBoard(game.board, game.boardPictures, game.blocks, game.effects, 1.0f);
+    EXPECT_EQ(At(1, 0).animState, AnimState::Normal);
+    EXPECT_EQ(At(1, 0).animColour, 2);
 
     // A 2 beside them makes a group of four by the new colour.
     Settle(0, 1, 2);

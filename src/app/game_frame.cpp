@@ -95,7 +95,7 @@ void PlayFrame(Game& game, float dt) {
     UpdateShooter(game, dt);
     AdvanceShot(game, dt);
     UpdateAimLine(game, dt);
-    UpdateBoard(game.board, game.blocks, game.effects, dt);
+    UpdateBoard(game.board, game.boardPictures, game.blocks, game.effects, dt);
     UpdateBoardTimer(game, dt);
     UpdateProps(game, dt);
     UpdateRemovals(game.effects, dt);
@@ -235,7 +235,8 @@ void GameRender(App& app) {
     }
     RenderRemovals(game.effects);
     RenderFallingBlocks(game.effects);
-    RenderBoard(board, game.effects, BoardPropIcons(game.propAnimations));
+    RenderBoard(board, game.boardPictures, game.blocks, game.effects,
+                BoardPropIcons(game.propAnimations));
     hge.Gfx_SetClipping(0, 0, 0, 0);
 
     RenderAimLine(game);

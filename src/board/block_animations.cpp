@@ -47,8 +47,8 @@ const hgeAnimation* TemplateFor(const BlockAnimations& blocks, int state, int co
 
 }  // namespace
 
-void SetCellAnimation(const BlockAnimations& blocks, AnimationHolder& holder, int state,
-                      int colour) {
+void SetHolderAnimation(const BlockAnimations& blocks, AnimationHolder& holder, int state,
+                        int colour) {
     holder.animation.reset();
     const hgeAnimation* source = TemplateFor(blocks, state, colour);
     if (state == AnimState::None || colour == 0 || source == nullptr) {

@@ -1,25 +1,14 @@
 // The block animations: the 22 templates read once at start-up from
-// script/block_anima.luac and res/block.pak, the holder every board cell
-// keeps its animation in, and the fall speed of dropped blocks.
+// script/block_anima.luac and res/block.pak, the holder a board cell's
+// picture is kept in, and the fall speed of dropped blocks.
 #pragma once
 
+#include "board/cell.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 
 #include <array>
 #include <memory>
-
-// Animation states of a holder; the plain ints the cells store.
-namespace AnimState {
-inline constexpr int None = 0;
-inline constexpr int Normal = 1;
-inline constexpr int Hit = 2;
-inline constexpr int Remove = 3;  // only in the removal effects
-}  // namespace AnimState
-
-// Colours 1..7 are blocks; 8 asks for the bomb picture.
-inline constexpr int kBlockColours = 7;
-inline constexpr int kBombColour = 8;
 
 struct BlockAnimations {
     std::unique_ptr<hgeResourceManager> resources;  // res/block.pak, kept for the run
@@ -33,12 +22,14 @@ struct BlockAnimations {
     float acceleration = 0.0f;  // "jiasu": its downward acceleration, px/s²
 };
 
-// The block a cell (or anything else) shows: an owned copy of a template,
-// which of the templates it is, and the colour it was made for.
+// The block a cell shows: an owned copy of a template, which of the
+// templates it is, the colour it was made for, and the cell's animSerial
+// when it was made.
 struct AnimationHolder {
     std::unique_ptr<hgeAnimation> animation;
     int state = AnimState::None;
     int colour = 0;
+    unsigned serial = 0;
 };
 
 // Reads script/block_anima.luac and res/block.pak into the templates.
@@ -47,8 +38,8 @@ void LoadBlockAnimations(BlockAnimations& blocks);
 // The only way a holder's animation changes: state or colour 0 empties it;
 // otherwise a fresh copy of the template for (state, colour) starts from its
 // first frame.
-void SetCellAnimation(const BlockAnimations& blocks, AnimationHolder& holder, int state,
-                      int colour);
+void SetHolderAnimation(const BlockAnimations& blocks, AnimationHolder& holder, int state,
+                        int colour);
 
 // The template a falling block or the shooter's preview copies: colour 1..7
 // is that colour's Normal template, 8 the bomb. Null outside 1..8 or before

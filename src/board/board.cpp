@@ -1,11 +1,11 @@
 #include "board/board.h"
 
+#include "board/effects.h"
+
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "ui/layout_script.h"
 #include "ui/lua_script.h"
-
-#include <cmath>
 
 namespace {
 
@@ -91,7 +91,7 @@ void PlaceCell(Board& board, int col, int row, int shifted) {
     cell.y = CellY(board, row);
 }
 
-void ResetBoard(Board& board, const BlockAnimations& blocks, Effects& effects) {
+void ResetBoard(Board& board, Effects& effects) {
     for (int row = 0; row < board.numy; ++row) {
         for (int col = 0; col < board.numx; ++col) {
             PlaceCell(board, col, row, row % 2);
@@ -99,7 +99,7 @@ void ResetBoard(Board& board, const BlockAnimations& blocks, Effects& effects) {
             cell.prop = 0;
             cell.kind = BlockKind::Empty;
             cell.colour = 0;
-            SetCellAnimation(blocks, cell.animation, AnimState::None, 0);
+            SetCellAnimation(cell, AnimState::None, 0);
         }
     }
     ClearEffects(effects);
@@ -109,8 +109,7 @@ int ClampColours(int colours) {
     return ClampParam("level rules", "getBlockNum", colours, 1, kBlockColours);
 }
 
-void FillRow(Board& board, const BlockAnimations& blocks, HGE& hge, int row, int shifted,
-             int colours) {
+void FillRow(Board& board, HGE& hge, int row, int shifted, int colours) {
     if (row < 0 || row >= board.numy) {
         Diagnose("board", Format("no row %d to fill in a grid of %d rows", row, board.numy));
         return;
@@ -121,40 +120,6 @@ void FillRow(Board& board, const BlockAnimations& blocks, HGE& hge, int row, int
         Cell& cell = board.At(col, row);
         cell.kind = BlockKind::Normal;
         cell.colour = hge.Random_Int(1, colours);
-        SetCellAnimation(blocks, cell.animation, AnimState::Normal, cell.colour);
+        SetCellAnimation(cell, AnimState::Normal, cell.colour);
     }
-}
-
-void UpdateBoard(Board& board, const BlockAnimations& blocks, Effects& effects, float dt) {
-    for (int col = 0; col < board.numx; ++col) {
-        for (int row = 0; row < board.numy; ++row) {
-            AnimationHolder& holder = board.At(col, row).animation;
-            if (!holder.animation || holder.state == AnimState::None) {
-                continue;
-            }
-            holder.animation->Update(dt);
-            // A finished Hit wobble returns to the looping Normal picture.
-            if (holder.state == AnimState::Hit && !holder.animation->IsPlaying()) {
-                SetCellAnimation(blocks, holder, AnimState::Normal, holder.colour);
-            }
-        }
-    }
-    UpdateBombBursts(effects, dt);
-}
-
-void RenderBoard(Board& board, Effects& effects, const PropIcons& propIcons) {
-    for (int col = 0; col < board.numx; ++col) {
-        for (int row = 0; row < board.numy; ++row) {
-            Cell& cell = board.At(col, row);
-            const float x = std::trunc(cell.x);
-            const float y = std::trunc(cell.y);
-            if (cell.animation.animation && cell.animation.state != AnimState::None) {
-                cell.animation.animation->Render(x, y);
-            }
-            if (cell.prop >= 1 && cell.prop <= kPropKinds && propIcons[cell.prop - 1]) {
-                propIcons[cell.prop - 1]->Render(x, y);
-            }
-        }
-    }
-    RenderBombBursts(effects);
 }

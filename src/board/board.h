@@ -1,39 +1,19 @@
-// The field of blocks: a grid of staggered rows read once from
-// script/block_config.luac, the cell record, where each cell sits, its
-// neighbours, and the whole-board reset, fill, update and draw.
+// The field of blocks as plain values: a grid of staggered rows read once
+// from script/block_config.luac, where each cell sits, its neighbours, and
+// the whole-board reset and fill. A Board copies like any value; its
+// pictures live apart (board/board_pictures.h).
 #pragma once
 
-#include "board/block_animations.h"
-#include "board/effects.h"
+#include "board/cell.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 class HGE;
+struct Effects;
 
 // √3 in double precision, rounded to single precision.
 inline constexpr float kSqrt3 = 1.7320508f;
-
-// Prop kinds a block can carry; 0 is none.
-inline constexpr int kPropKinds = 6;
-
-// What a cell holds; the plain ints the cells store and the dumps show.
-namespace BlockKind {
-inline constexpr int Empty = 0;
-inline constexpr int Normal = 1;
-inline constexpr int Infected = 2;
-}  // namespace BlockKind
-
-struct Cell {
-    int colour = 0;               // 0 empty, 1..7
-    int kind = BlockKind::Empty;  // Empty, Normal or Infected
-    AnimationHolder animation;
-    float x = 0.0f;  // centre, screen pixels
-    float y = 0.0f;
-    int shifted = 0;  // 1: half a block right of the plain grid
-    int prop = 0;     // 0 none, 1..6
-};
 
 // The six keys of script/block_config.luac as read (before clamping).
 struct BoardParams {
@@ -72,6 +52,8 @@ struct Board {
     }
     Cell& At(int col, int row) { return cells[row * numx + col]; }
     const Cell& At(int col, int row) const { return cells[row * numx + col]; }
+
+    bool operator==(const Board&) const = default;
 };
 
 // The neighbours of (col, row) by its own shifted flag, in the fixed order
@@ -106,21 +88,10 @@ void PlaceCell(Board& board, int col, int row, int shifted);
 
 // Every cell empty with row r shifted by r mod 2; the three effect lists
 // emptied.
-void ResetBoard(Board& board, const BlockAnimations& blocks, Effects& effects);
+void ResetBoard(Board& board, Effects& effects);
 // A number of colours from the rules within 1..7 (one stderr line when it
 // was not).
 int ClampColours(int colours);
 // Fills a row with normal blocks of random colours 1..colours (clamped to
 // 1..7); a row outside the grid is reported and left alone.
-void FillRow(Board& board, const BlockAnimations& blocks, HGE& hge, int row, int shifted,
-             int colours);
-// Advances the cells' animations column by column (a finished Hit turns
-// back to Normal), then the bomb bursts.
-void UpdateBoard(Board& board, const BlockAnimations& blocks, Effects& effects, float dt);
-// The icon of prop kind k is propIcons[k - 1]; a null icon draws nothing
-// (the props fill these in).
-using PropIcons = std::array<hgeAnimation*, kPropKinds>;
-
-// Draws the cells column by column, each with its prop icon, then the bomb
-// bursts.
-void RenderBoard(Board& board, Effects& effects, const PropIcons& propIcons = {});
+void FillRow(Board& board, HGE& hge, int row, int shifted, int colours);

@@ -51,7 +51,7 @@ void MoveBlocksDown(Game& game) {
             Cell& lower = board.At(col, row);
             lower.colour = upper.colour;
             lower.kind = upper.kind;
-            SetCellAnimation(game.blocks, lower.animation, upper.kind, upper.colour);
+            SetCellAnimation(lower, upper.kind, upper.colour);
             lower.x = upper.x;
             lower.y = upper.y + board.rowPitch;
             lower.shifted = upper.shifted;
@@ -59,7 +59,7 @@ void MoveBlocksDown(Game& game) {
             upper.colour = 0;
             upper.kind = BlockKind::Empty;
             upper.prop = 0;
-            SetCellAnimation(game.blocks, upper.animation, AnimState::None, 0);
+            SetCellAnimation(upper, AnimState::None, 0);
         }
     }
 }
@@ -72,7 +72,7 @@ void PushNewRow(Game& game) {
     MoveBlocksDown(game);
     hge.Random_Seed(0);
     const int colours = TruncateToInt(CallRule(game.rules, hge, "getBlockNum", game.level.current));
-    FillRow(board, game.blocks, hge, 0, shifted, colours);
+    FillRow(board, hge, 0, shifted, colours);
 }
 
 // The ceiling phase: the whole field one row pitch lower.

@@ -57,7 +57,7 @@ void Settle(Game& game, const Target& target, int colour) {
     }
     cell.kind = BlockKind::Normal;
     cell.colour = colour;
-    SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, colour);
+    SetCellAnimation(cell, AnimState::Normal, colour);
     ResolveLanding(game, target.col, target.row);
 }
 
@@ -139,7 +139,7 @@ void EnterTopRow(Game& game) {
     Cell& cell = board.At(col, 0);
     cell.kind = BlockKind::Normal;
     cell.colour = flying.colour;
-    SetCellAnimation(game.blocks, cell.animation, AnimState::Normal, flying.colour);
+    SetCellAnimation(cell, AnimState::Normal, flying.colour);
     ResolveLanding(game, col, 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/block_animations.h"
 #include "board/board.h"
+#include "board/board_pictures.h"
 #include "board/effects.h"
 #include "game/aim_line.h"
 #include "game/banners.h"
@@ -53,7 +54,8 @@ struct Game {
     int gameState = GameState::Ready;
     int bannerKind = GameState::Ready;  // Ready, PassBanner or FailBanner
 
-    Board board;
+    Board board;                  // the rule state of the grid, plain values
+    BoardPictures boardPictures;  // the cells' pictures, following the board
     BlockAnimations blocks;
     Effects effects;
     Level level;

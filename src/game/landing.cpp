@@ -92,11 +92,10 @@ void RemoveMarked(Game& game, const MarkArray& marks) {
 
 void ShakeAround(Game& game, int col, int row) {
     Board& board = game.board;
-    auto shake = [&game, &board](int c, int r) {
-        AnimationHolder& holder = board.At(c, r).animation;
-        const int colour = board.At(c, r).colour;
-        if (colour >= 1 && colour <= kBlockColours) {
-            SetCellAnimation(game.blocks, holder, AnimState::Hit, colour);
+    auto shake = [&board](int c, int r) {
+        Cell& cell = board.At(c, r);
+        if (cell.colour >= 1 && cell.colour <= kBlockColours) {
+            SetCellAnimation(cell, AnimState::Hit, cell.colour);
         }
     };
     shake(col, row);

@@ -48,7 +48,7 @@ void SetUpLevel(Game& game, int level) {
 
     // 4. An empty board, no effects, no armed shots, no aim line, nothing in
     // flight.
-    ResetBoard(board, game.blocks, game.effects);
+    ResetBoard(board, game.effects);
     game.props.infectionShots = 0;
     game.props.aimLineTimer = 0.0f;
     game.props.bombShots = 0;
@@ -64,7 +64,7 @@ void SetUpLevel(Game& game, int level) {
     // an unshifted row 0.
     game.hge->Random_Seed(0);
     for (int row = 0; row < rows; ++row) {
-        FillRow(board, game.blocks, *game.hge, row, row % 2, colours);
+        FillRow(board, *game.hge, row, row % 2, colours);
     }
 
     // 8. The shooter: angle and shot timer 0, a second clock seed, current

@@ -43,11 +43,11 @@ void ApplyProp(Game& game, Cell& cell, int colour, bool flagStar) {
 }
 
 // Empties the cell and gives back the colour its block had.
-int EmptyCell(Game& game, Cell& cell) {
+int EmptyCell(Cell& cell) {
     const int colour = cell.colour;
     cell.kind = BlockKind::Empty;
     cell.colour = 0;
-    SetCellAnimation(game.blocks, cell.animation, AnimState::None, 0);
+    SetCellAnimation(cell, AnimState::None, 0);
     return colour;
 }
 
@@ -59,19 +59,19 @@ void ReleaseProp(Game& game, Cell& cell, int colour) {
 
 void TakeBlockOff(Game& game, int col, int row) {
     Cell& cell = game.board.At(col, row);
-    ReleaseProp(game, cell, EmptyCell(game, cell));
+    ReleaseProp(game, cell, EmptyCell(cell));
 }
 
 void ExplodeAround(Game& game, int col, int row) {
     Board& board = game.board;
     Cell& landed = board.At(col, row);
-    const int colour = EmptyCell(game, landed);
+    const int colour = EmptyCell(landed);
     SpawnBombBurst(game.effects, game.blocks, std::trunc(landed.x), std::trunc(landed.y));
     ReleaseProp(game, landed, colour);
     // Every neighbour goes, empty or not; the one burst stands for them all.
     ForEachNeighbour(board, col, row, [&game, &board](int c, int r) {
         Cell& cell = board.At(c, r);
-        const int former = EmptyCell(game, cell);
+        const int former = EmptyCell(cell);
         ReleaseProp(game, cell, former);
     });
 }
@@ -83,8 +83,8 @@ void InfectAround(Game& game, int col, int row) {
     if (colour < 1 || colour > kBlockColours) {
         return;  // nothing settled here to spread from
     }
-    SetCellAnimation(game.blocks, board.At(col, row).animation, AnimState::Hit, colour);
-    ForEachNeighbour(board, col, row, [&game, &board, colour](int c, int r) {
+    SetCellAnimation(board.At(col, row), AnimState::Hit, colour);
+    ForEachNeighbour(board, col, row, [&board, colour](int c, int r) {
         Cell& cell = board.At(c, r);
         if (cell.colour < 1 || cell.colour > kBlockColours) {
             return;
@@ -92,7 +92,7 @@ void InfectAround(Game& game, int col, int row) {
         // Its prop rides on in the new colour.
         cell.kind = BlockKind::Infected;
         cell.colour = colour;
-        SetCellAnimation(game.blocks, cell.animation, AnimState::Hit, colour);
+        SetCellAnimation(cell, AnimState::Hit, colour);
     });
 }
 
@@ -105,7 +105,7 @@ void SweepStarColours(Game& game) {
         }
         SpawnRemoval(game.effects, game.blocks, cell.colour, std::trunc(cell.x),
                      std::trunc(cell.y));
-        const int colour = EmptyCell(game, cell);
+        const int colour = EmptyCell(cell);
         game.score.total += kPointsPerBlock;
         game.score.level += kPointsPerBlock;
         // A star taken by the sweep starts no sweep of its own.

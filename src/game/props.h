@@ -3,7 +3,7 @@
 // on the board while a level is played.
 #pragma once
 
-#include "board/board.h"
+#include "board/board_pictures.h"
 #include "engine/animation.h"
 #include "engine/resource_manager.h"
 

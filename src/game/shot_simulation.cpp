@@ -15,49 +15,16 @@ namespace {
 // (a rule script without speeds fires it at speed 0).
 constexpr float kMaxFlightSeconds = 30.0f;
 
-// The grid without the cells' animations: the trial has no templates, so its
-// cells change colour without a picture to copy.
-void CopyGrid(const Board& from, Board& to) {
-    to.numx = from.numx;
-    to.numy = from.numy;
-    to.blockWidth = from.blockWidth;
-    to.blockHeight = from.blockHeight;
-    to.offsetX = from.offsetX;
-    to.offsetY = from.offsetY;
-    to.offsetYInt = from.offsetYInt;
-    to.halfWidth = from.halfWidth;
-    to.halfHeight = from.halfHeight;
-    to.rowPitch = from.rowPitch;
-    to.bottomLine = from.bottomLine;
-    to.clipX = from.clipX;
-    to.clipY = from.clipY;
-    to.clipWidth = from.clipWidth;
-    to.clipHeight = from.clipHeight;
-    to.wallLeft = from.wallLeft;
-    to.wallRight = from.wallRight;
-    to.BoardOriginY = from.BoardOriginY;
-    to.cells.resize(from.cells.size());
-    for (size_t i = 0; i < from.cells.size(); ++i) {
-        const Cell& cell = from.cells[i];
-        Cell& copy = to.cells[i];
-        copy.colour = cell.colour;
-        copy.kind = cell.kind;
-        copy.x = cell.x;
-        copy.y = cell.y;
-        copy.shifted = cell.shifted;
-        copy.prop = cell.prop;
-    }
-}
-
-// What a landing reads: the grid, the level and points, the props, and the
-// shooter's pivot, aim limit and colours. No sounds, templates or screens.
+// What a landing reads: the grid (a plain copy of the board's values), the
+// level and points, the props, and the shooter's pivot, aim limit and
+// colours. No sounds, templates, pictures or screens.
 void CopyForTrial(const Game& game, Game& trial) {
     trial.hge = game.hge;
     trial.screenWidth = game.screenWidth;
     trial.screenHeight = game.screenHeight;
     trial.gameState = game.gameState;
     trial.bannerKind = game.bannerKind;
-    CopyGrid(game.board, trial.board);
+    trial.board = game.board;
     trial.level = game.level;
     trial.score = game.score;
     trial.props = game.props;

@@ -118,8 +118,7 @@ bool ApplyBoardFile(const BoardFile& file, Game& game, std::string& error) {
                             : (source.infected ? BlockKind::Infected : BlockKind::Normal);
             cell.prop = source.colour == 0 ? 0 : source.prop;
             props += cell.prop != 0 ? 1 : 0;
-            SetCellAnimation(game.blocks, cell.animation,
-                             source.colour == 0 ? AnimState::None : AnimState::Normal,
+            SetCellAnimation(cell, source.colour == 0 ? AnimState::None : AnimState::Normal,
                              source.colour);
         }
     }

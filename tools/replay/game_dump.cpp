@@ -75,7 +75,7 @@ void DumpBoard(const ReplayContext& context, JsonWriter& json) {
     DumpGrid(board, json, "kind", [&](const Cell& cell) { json.Int(cell.kind); });
     DumpGrid(board, json, "prop", [&](const Cell& cell) { json.Int(cell.prop); });
     DumpGrid(board, json, "shifted", [&](const Cell& cell) { json.Int(cell.shifted); });
-    DumpGrid(board, json, "animState", [&](const Cell& cell) { json.Int(cell.animation.state); });
+    DumpGrid(board, json, "animState", [&](const Cell& cell) { json.Int(cell.animState); });
     DumpGrid(board, json, "x", [&](const Cell& cell) { json.Float(cell.x); });
     DumpGrid(board, json, "y", [&](const Cell& cell) { json.Float(cell.y); });
     json.EndObject();
