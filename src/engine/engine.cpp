@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -40,12 +43,29 @@ void HGE::Release() {
     }
 }
 
+namespace {
+
+// Pictures come and go in blocks of megabytes (decoded files, the renderer's
+// textures). glibc serves such blocks from their own mappings and gives them
+// back when freed, but once one is freed it raises that threshold to its
+// size, and later blocks then stay in the heap after they are freed. A fixed
+// threshold keeps every big block mapped, so letting a picture go lowers the
+// resident memory.
+void KeepBigBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
 bool HGE::System_Initiate() {
     EngineImpl& e = *impl_;
     if (e.initiated) {
         return true;
     }
     e.error.clear();
+    KeepBigBlocksMapped();
     if (!e.backend) {
         e.backend = std::make_unique<WindowBackend>();
     }

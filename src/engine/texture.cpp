@@ -156,30 +156,75 @@ void MarkBroken(TextureEntry& entry) {
 
 }  // namespace
 
-bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
+namespace {
+
+// Decodes a loaded texture's file: the bytes kept since its load once, later
+// the file read again. Null with a message on stderr naming the file.
+SurfacePtr DecodeOwnFile(HGE& hge, TextureEntry& entry) {
     if (entry.source.empty() || entry.broken) {
-        return false;
+        return nullptr;
     }
-    // The bytes kept since the load are decoded once; later the file is read again.
     std::vector<std::uint8_t> data;
     data.swap(entry.encoded);
     if (data.empty() && !ReadTextureFile(hge, entry.source, data)) {
-        return false;
+        return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    std::vector<DWORD> pixels;
-    if (!DecodeImage(entry.source, data, width, height, pixels)) {
-        return false;
-    }
-    if (width != entry.width || height != entry.height) {
+    SurfacePtr surface = DecodeSurface(entry.source, data);
+    if (surface && (surface->w != entry.width || surface->h != entry.height)) {
         std::fprintf(stderr, "%s: the texture file changed size since it was loaded\n",
                      entry.source.c_str());
+        return nullptr;
+    }
+    return surface;
+}
+
+// Turns a decoded surface's pixels into 0xAARRGGBB where they are not,
+// in place; the surface is only read as ARGB from then on.
+void MakeArgbInPlace(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ABGR8888) {
+        return;
+    }
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<DWORD*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                             static_cast<std::size_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const DWORD p = row[x];  // red and blue change places
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+}  // namespace
+
+bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
+    const SurfacePtr surface = DecodeOwnFile(hge, entry);
+    if (!surface) {
         return false;
     }
-    entry.pixels = std::move(pixels);
+    entry.pixels = ArgbPixels(*surface);
     FindOpaqueArea(entry);
     return true;
+}
+
+bool EngineImpl::UploadDecoded(TextureEntry& entry, SDL_Surface& surface) {
+    if (!entry.pixels.empty()) {
+        return CreateSdlTexture(entry) && entry.sdl != nullptr;  // its own copy comes first
+    }
+    // The decoder's surface is the one copy: no pixel vector beside it.
+    MakeArgbInPlace(surface);
+    SDL_LockSurface(&surface);
+    const auto* pixels = static_cast<const DWORD*>(surface.pixels);
+    entry.opaqueArea = OpaqueArea(pixels, surface.w, surface.h, surface.pitch / 4);
+    entry.opaque = entry.opaqueArea == PixelRect{0, 0, entry.width, entry.height};
+    const bool made = CreateSdlTexture(entry) && entry.sdl != nullptr;
+    if (made) {
+        SDL_UpdateTexture(entry.sdl, nullptr, pixels, surface.pitch);
+        entry.dirty = false;
+    }
+    SDL_UnlockSurface(&surface);
+    return made;
 }
 
 bool EngineImpl::CreateSdlTexture(TextureEntry& entry) {
@@ -228,9 +273,7 @@ bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels
         return false;
     }
     if (density == 1) {
-        entry.pixels = ArgbPixels(*surface);
-        FindOpaqueArea(entry);
-        return CreateSdlTexture(entry) && entry.sdl != nullptr;
+        return UploadDecoded(entry, *surface);
     }
     // Made in the decoder's byte order: the one copy is the upload.
     SDL_Texture* sdl = SDL_CreateTexture(Renderer(), surface->format->format,
@@ -365,11 +408,14 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     if (entry->sdl == nullptr) {
         // A loaded texture is decoded when it is first drawn; a file that
         // fails now says so once and draws as no texture from then on.
-        if (entry->pixels.empty() && !ReloadTexturePixels(hge, *entry)) {
+        SurfacePtr decoded;
+        if (entry->pixels.empty() && !(decoded = DecodeOwnFile(hge, *entry))) {
             MarkBroken(*entry);
             return nullptr;
         }
-        if (!CreateSdlTexture(*entry) || entry->sdl == nullptr) {
+        const bool made = decoded ? UploadDecoded(*entry, *decoded)
+                                  : CreateSdlTexture(*entry) && entry->sdl != nullptr;
+        if (!made) {
             std::fprintf(stderr, "%s: cannot create a %dx%d texture: %s\n", entry->source.c_str(),
                          entry->width, entry->height, SDL_GetError());
             MarkBroken(*entry);
@@ -453,6 +499,27 @@ void HGE::Texture_Prepare(HTEXTURE tex) {
     }
     entry->wantPrepared = true;
     e.StartPreparing(*this, *entry);
+}
+
+void HGE::Texture_Release(HTEXTURE tex) {
+    EngineImpl& e = *impl_;
+    TextureEntry* entry = e.textures.Find(tex);
+    if (entry == nullptr || entry->source.empty() || entry->broken || entry->locked) {
+        return;  // nothing it could be read back from, or in use by the game
+    }
+    e.FlushDraws(*this);  // draws waiting in the scene still need it
+    if (entry->sdl != nullptr) {
+        SDL_DestroyTexture(entry->sdl);
+        entry->sdl = nullptr;
+    }
+    if (entry->prepared.valid()) {
+        e.abandonedDecodes.push_back(std::move(entry->prepared));
+    }
+    entry->preparedDensity = 0;
+    entry->wantPrepared = false;
+    entry->dirty = false;
+    std::vector<DWORD>().swap(entry->pixels);
+    std::vector<std::uint8_t>().swap(entry->encoded);
 }
 
 void HGE::Texture_Free(HTEXTURE tex) {
