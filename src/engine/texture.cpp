@@ -1,7 +1,7 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
 // texture that the renderer draws from. A PNG file is decoded when it is
-// first drawn or locked, and a loaded texture's copy goes once the SDL
-// texture has it. At a pixel density of 2 a loaded texture is drawn from its
+// first drawn or locked, a loaded texture is drawn straight from the
+// decoder's surface, and its copy goes once the SDL texture has it. At a pixel density of 2 a loaded texture is drawn from its
 // file's NAME@2x twin where there is one.
 #include "engine/engine_impl.h"
 
@@ -288,6 +288,9 @@ bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels
     entry.sdl = sdl;
     entry.sdlDensity = density;
     SDL_GetTextureScaleMode(sdl, &entry.scaleMode);
+    // The bytes of its own file wait for a draw at its own size, which may
+    // never come: the file is read again then.
+    std::vector<std::uint8_t>().swap(entry.encoded);
     return true;
 }
 
