@@ -45,15 +45,16 @@ void HGE::Release() {
 
 namespace {
 
-// Pictures come and go in blocks of megabytes (decoded files, the renderer's
-// textures). glibc serves such blocks from their own mappings and gives them
-// back when freed, but once one is freed it raises that threshold to its
-// size, and later blocks then stay in the heap after they are freed. A fixed
-// threshold keeps every big block mapped, so letting a picture go lowers the
-// resident memory.
-void KeepBigBlocksMapped() {
+// Pictures let go (Texture_Release) leave free blocks of megabytes inside
+// the allocator's heaps, where they would stay resident; after the frame
+// that let them go, and the renderer with them, they are given back.
+void GiveBackFreedPictures(EngineImpl& e) {
+    if (!e.texturesReleased) {
+        return;
+    }
+    e.texturesReleased = false;
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    malloc_trim(0);
 #endif
 }
 
@@ -65,7 +66,6 @@ bool HGE::System_Initiate() {
         return true;
     }
     e.error.clear();
-    KeepBigBlocksMapped();
     if (!e.backend) {
         e.backend = std::make_unique<WindowBackend>();
     }
@@ -146,7 +146,9 @@ bool HGE::System_Start() {
         if (e.renderFunc) {
             e.renderFunc();
         }
-        if (!e.backend->EndFrame() || e.quitPosted) {
+        const bool goOn = e.backend->EndFrame() && !e.quitPosted;
+        GiveBackFreedPictures(e);
+        if (!goOn) {
             break;
         }
     }

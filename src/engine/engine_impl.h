@@ -61,6 +61,7 @@ public:
     // they finish, since a running decode cannot be dropped.
     std::vector<std::future<DecodedPixels>> abandonedDecodes;
     std::shared_future<void> lastPrepared;  // done when the last decode asked for is done
+    bool texturesReleased = false;          // a texture let go of its pixels this frame
     std::vector<std::unique_ptr<Pack>> packs;
 
     SDL_Renderer* Renderer() const { return initiated && backend ? backend->Renderer() : nullptr; }

@@ -1,8 +1,8 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
 // texture that the renderer draws from. A PNG file is decoded when it is
 // first drawn or locked, a loaded texture is drawn straight from the
-// decoder's surface, and its copy goes once the SDL texture has it. At a pixel density of 2 a loaded texture is drawn from its
-// file's NAME@2x twin where there is one.
+// decoder's surface, and its copy goes once the SDL texture has it. At a pixel density of 2 a
+// loaded texture is drawn from its file's NAME@2x twin where there is one.
 #include "engine/engine_impl.h"
 
 #include <SDL_image.h>
@@ -521,6 +521,7 @@ void HGE::Texture_Release(HTEXTURE tex) {
     entry->preparedDensity = 0;
     entry->wantPrepared = false;
     entry->dirty = false;
+    e.texturesReleased = true;
     std::vector<DWORD>().swap(entry->pixels);
     std::vector<std::uint8_t>().swap(entry->encoded);
 }
