@@ -1,7 +1,8 @@
 // A loaded PNG is decoded when first drawn or locked, and lets its CPU copy
 // go once the renderer has the pixels: locking reads the file again, a
 // written texture keeps what was written, a restarted renderer still draws
-// the picture, and a file found broken late draws as no texture.
+// the picture, a file found broken late draws as no texture, and a released
+// texture reads its file again when next needed.
 #include "engine/hge.h"
 #include "engine/offscreen/offscreen_backend.h"
 #include "temp_folder.h"
@@ -30,7 +31,7 @@ protected:
         pixels[1] = kRight;
         game.Write("tex/two.png", "");
         ASSERT_EQ(IMG_SavePNG(surface, (game / "tex/two.png").c_str()), 0);
-        SDL_FreeSurface(surface);
+        surfaceOfTwo.reset(surface);
 
         hge = hgeCreate(HGE_VERSION);
         hge->System_SetStateString(HGE_GAMEDIR, game.Path().string());
@@ -66,6 +67,7 @@ protected:
     }
 
     TempFolder game;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surfaceOfTwo{nullptr, SDL_FreeSurface};
     HGE* hge = nullptr;
     OffscreenBackend* backend = nullptr;
 };
@@ -184,3 +186,70 @@ TEST_F(TextureCopyTest, FileBrokenPastItsHeaderFailsOnceWhenFirstNeeded) {
 }
 
 }  // namespace
+
+// A released texture keeps its handle and size; its next draw or lock reads
+// its file again (the file is changed in between, so the pixels show it),
+// whether it was drawn, locked or only prepared before.
+TEST_F(TextureCopyTest, ReleasedTextureReadsItsFileAgainWhenNextNeeded) {
+    SDL_Surface* swapped = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    static_cast<DWORD*>(swapped->pixels)[0] = kRight;
+    static_cast<DWORD*>(swapped->pixels)[1] = kLeft;
+    enum class Before { Drawn, Locked, Prepared };
+    for (Before before : {Before::Drawn, Before::Locked, Before::Prepared}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        ASSERT_EQ(IMG_SavePNG(surfaceOfTwo.get(), (game / "tex/two.png").c_str()), 0);
+        const HTEXTURE tex = hge->Texture_Load("tex/two.png");
+        ASSERT_NE(tex, 0u);
+        if (before == Before::Drawn) {
+            EXPECT_EQ(Drawn(tex), std::make_pair(kLeft, kRight));
+        } else if (before == Before::Locked) {
+            ASSERT_NE(hge->Texture_Lock(tex, true), nullptr);
+            hge->Texture_Unlock(tex);
+        } else {
+            hge->Texture_Prepare(tex);
+        }
+        hge->Texture_Release(tex);
+        ASSERT_EQ(IMG_SavePNG(swapped, (game / "tex/two.png").c_str()), 0);
+        EXPECT_EQ(hge->Texture_GetWidth(tex), 2);
+        EXPECT_EQ(Drawn(tex), std::make_pair(kRight, kLeft));
+        hge->Texture_Release(tex);
+        const DWORD* pixels = hge->Texture_Lock(tex, true);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels[0], kRight);
+        hge->Texture_Unlock(tex);
+        // Prepared again after a release, it draws the same.
+        hge->Texture_Release(tex);
+        hge->Texture_Prepare(tex);
+        EXPECT_EQ(Drawn(tex), std::make_pair(kRight, kLeft));
+        hge->Texture_Free(tex);
+    }
+    SDL_FreeSurface(swapped);
+}
+
+// A texture the game wrote, or made, has no file to come back from: a
+// release leaves it as it is, and one still locked is not released either.
+TEST_F(TextureCopyTest, ReleaseKeepsWrittenMadeAndLockedTextures) {
+    const HTEXTURE written = hge->Texture_Load("tex/two.png");
+    DWORD* pixels = hge->Texture_Lock(written, false);
+    ASSERT_NE(pixels, nullptr);
+    pixels[0] = kWritten;
+    hge->Texture_Unlock(written);
+    hge->Texture_Release(written);
+    EXPECT_EQ(Drawn(written), std::make_pair(kWritten, kRight));
+
+    const HTEXTURE made = hge->Texture_Create(2, 1);
+    pixels = hge->Texture_Lock(made, false);
+    ASSERT_NE(pixels, nullptr);
+    pixels[0] = kWritten;
+    pixels[1] = kWritten;
+    hge->Texture_Unlock(made);
+    hge->Texture_Release(made);
+    EXPECT_EQ(Drawn(made), std::make_pair(kWritten, kWritten));
+
+    const HTEXTURE locked = hge->Texture_Load("tex/two.png");
+    const DWORD* held = hge->Texture_Lock(locked, true);
+    ASSERT_NE(held, nullptr);
+    hge->Texture_Release(locked);
+    EXPECT_EQ(held[1], kRight);
+    hge->Texture_Unlock(locked);
+}

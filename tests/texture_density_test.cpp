@@ -259,3 +259,23 @@ TEST_F(TextureDensityTest, ChangeOfDensitySwitchesAtTheNextFrame) {
 }
 
 }  // namespace
+
+// Released at density 2, a texture comes back from its twin at its next
+// draw, prepared or not, and its lock still gives its logical pixels.
+TEST_F(TextureDensityTest, ReleasedTextureComesBackAtTheDensityOfItsNextDraw) {
+    Start(4, 2);
+    const HTEXTURE tex = hge->Texture_Load("tex/two.png");
+    const std::vector<DWORD> twin = Drawn(tex);
+    EXPECT_EQ(twin, kTwin);
+    hge->Texture_Release(tex);
+    EXPECT_EQ(Drawn(tex), twin);
+    hge->Texture_Release(tex);
+    const DWORD* pixels = hge->Texture_Lock(tex, true);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[0], kRed);
+    EXPECT_EQ(pixels[1], kBlue);
+    hge->Texture_Unlock(tex);
+    hge->Texture_Release(tex);
+    hge->Texture_Prepare(tex);
+    EXPECT_EQ(Drawn(tex), twin);
+}

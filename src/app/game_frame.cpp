@@ -51,6 +51,7 @@ void ClickStep(App& app, int px, int py) {
         app.appState = AppState::Menu;
         PlaySound(app.sounds, MenuMusic, true);
         CloseGameMenu(menu);
+        KeepBannerSheets(game.banners, BannerSheets::Opening);
         return;
     }
     if (menu.settings.OnMouseUp(px, py)) {

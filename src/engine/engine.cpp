@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The one engine object; hgeCreate makes it, the last Release destroys it.
@@ -38,6 +42,23 @@ void HGE::Release() {
         delete this;
     }
 }
+
+namespace {
+
+// Pictures let go (Texture_Release) leave free blocks of megabytes inside
+// the allocator's heaps, where they would stay resident; after the frame
+// that let them go, and the renderer with them, they are given back.
+void GiveBackFreedPictures(EngineImpl& e) {
+    if (!e.texturesReleased) {
+        return;
+    }
+    e.texturesReleased = false;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 bool HGE::System_Initiate() {
     EngineImpl& e = *impl_;
@@ -125,7 +146,9 @@ bool HGE::System_Start() {
         if (e.renderFunc) {
             e.renderFunc();
         }
-        if (!e.backend->EndFrame() || e.quitPosted) {
+        const bool goOn = e.backend->EndFrame() && !e.quitPosted;
+        GiveBackFreedPictures(e);
+        if (!goOn) {
             break;
         }
     }

@@ -61,6 +61,7 @@ public:
     // they finish, since a running decode cannot be dropped.
     std::vector<std::future<DecodedPixels>> abandonedDecodes;
     std::shared_future<void> lastPrepared;  // done when the last decode asked for is done
+    bool texturesReleased = false;          // a texture let go of its pixels this frame
     std::vector<std::unique_ptr<Pack>> packs;
 
     SDL_Renderer* Renderer() const { return initiated && backend ? backend->Renderer() : nullptr; }
@@ -76,6 +77,10 @@ public:
     // Makes entry's SDL texture at a density from pixels decoded for it;
     // false when they do not fit.
     bool MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded);
+    // Makes entry's SDL texture at its own size straight from a decoded
+    // surface of that size (turned to ARGB in place), unless entry holds its
+    // own pixels, which are uploaded instead; false when SDL fails.
+    bool UploadDecoded(TextureEntry& entry, SDL_Surface& surface);
     // The density a texture is drawn at now: the engine's for a loaded
     // texture with a twin, else 1.
     int WantedDensity(const TextureEntry& entry) const;

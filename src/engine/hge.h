@@ -232,6 +232,13 @@ public:
     // done waits for it. A change of density before the first draw prepares
     // it again.
     void Texture_Prepare(HTEXTURE tex);
+    // Lets go of a loaded texture's pixels, in the renderer and in memory,
+    // and of a decode prepared for it: for big pictures not shown for a
+    // while. The handle, its size and what draws from it stay; its next draw
+    // or lock reads and decodes its file again, at the density of that
+    // moment. A texture the game has written, or made with Texture_Create,
+    // has no file to come back from and keeps everything.
+    void Texture_Release(HTEXTURE tex);
 
     // Used by backends: feeds one event into the input state.
     void DeliverEvent(const InputEvent& event);

@@ -28,12 +28,23 @@ PixelRect OpaqueArea(const std::vector<DWORD>& pixels, int width, int height) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) {
         return {};
     }
+    return OpaqueArea(pixels.data(), width, height, width);
+}
+
+PixelRect OpaqueArea(const DWORD* pixels, int width, int height, int rowStep) {
+    if (pixels == nullptr || width <= 0 || height <= 0 || rowStep < width) {
+        return {};
+    }
+    auto row = [pixels, rowStep](int y) { return pixels + static_cast<std::size_t>(y) * rowStep; };
     // Most pictures with see-through parts have them in their first corner.
     bool all = true;
-    for (DWORD pixel : pixels) {
-        if (!Opaque(pixel)) {
-            all = false;
-            break;
+    for (int y = 0; y < height && all; ++y) {
+        const DWORD* line = row(y);
+        for (int x = 0; x < width; ++x) {
+            if (!Opaque(line[x])) {
+                all = false;
+                break;
+            }
         }
     }
     if (all) {
@@ -41,7 +52,6 @@ PixelRect OpaqueArea(const std::vector<DWORD>& pixels, int width, int height) {
     }
     const int cx = width / 2;
     const int cy = height / 2;
-    auto row = [&pixels, width](int y) { return &pixels[static_cast<std::size_t>(y) * width]; };
     if (!Opaque(row(cy)[cx])) {
         return {};
     }

@@ -20,3 +20,5 @@ struct PixelRect {
 // pixel row by row while it keeps most of its width; empty when the centre
 // is see-through. Its cost is at most one look at each pixel.
 PixelRect OpaqueArea(const std::vector<DWORD>& pixels, int width, int height);
+// The same for rows rowStep pixels apart, as in a decoder's surface.
+PixelRect OpaqueArea(const DWORD* pixels, int width, int height, int rowStep);

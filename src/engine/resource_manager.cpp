@@ -52,6 +52,14 @@ hgeResourceManager::~hgeResourceManager() {
     hge_->Release();
 }
 
+void hgeResourceManager::ReleaseTextures() {
+    for (const auto& [name, tex] : textures_) {
+        if (tex != 0) {
+            hge_->Texture_Release(tex);
+        }
+    }
+}
+
 const ResourceDef* hgeResourceManager::Find(ResourceDef::Kind kind, const std::string& name) const {
     for (const ResourceDef& def : defs_) {
         if (def.kind == kind && def.name == name) {

@@ -27,6 +27,9 @@ public:
     HTEXTURE GetTexture(const std::string& name);
     hgeSprite* GetSprite(const std::string& name);
     hgeAnimation* GetAnimation(const std::string& name);
+    // Lets go of the pixels of every texture loaded so far (Texture_Release):
+    // for a screen left for a while. They are read again when next drawn.
+    void ReleaseTextures();
 
 private:
     const ResourceDef* Find(ResourceDef::Kind kind, const std::string& name) const;

@@ -1,14 +1,15 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
 // texture that the renderer draws from. A PNG file is decoded when it is
-// first drawn or locked, and a loaded texture's copy goes once the SDL
-// texture has it. At a pixel density of 2 a loaded texture is drawn from its
-// file's NAME@2x twin where there is one.
+// first drawn or locked, a loaded texture is drawn straight from the
+// decoder's surface, and its copy goes once the SDL texture has it. At a
+// pixel density of 2 a loaded texture is drawn from its file's NAME@2x twin
+// where there is one.
+#include "engine/diagnostic.h"
 #include "engine/engine_impl.h"
 
 #include <SDL_image.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -25,7 +26,7 @@ bool SizeFits(long long width, long long height) {
 
 bool ReadTextureFile(HGE& hge, const std::string& filename, std::vector<std::uint8_t>& data) {
     if (!hge.Resource_Load(filename, data)) {
-        std::fprintf(stderr, "%s: cannot read the texture file\n", filename.c_str());
+        Diagnose(filename, "cannot read the texture file");
         return false;
     }
     return true;
@@ -62,7 +63,7 @@ SurfacePtr DecodeSurface(const std::string& filename, const std::vector<std::uin
     SDL_Surface* loaded =
         IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     if (loaded == nullptr) {
-        std::fprintf(stderr, "%s: cannot decode the image: %s\n", filename.c_str(), IMG_GetError());
+        Diagnose(filename, Format("cannot decode the image: %s", IMG_GetError()));
         return nullptr;
     }
     if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888 &&
@@ -70,15 +71,13 @@ SurfacePtr DecodeSurface(const std::string& filename, const std::vector<std::uin
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         if (argb == nullptr) {
-            std::fprintf(stderr, "%s: cannot convert the image: %s\n", filename.c_str(),
-                         SDL_GetError());
+            Diagnose(filename, Format("cannot convert the image: %s", SDL_GetError()));
             return nullptr;
         }
         loaded = argb;
     }
     if (!SizeFits(loaded->w, loaded->h)) {
-        std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), loaded->w,
-                     loaded->h);
+        Diagnose(filename, Format("cannot create a %dx%d texture", loaded->w, loaded->h));
         SDL_FreeSurface(loaded);
         return nullptr;
     }
@@ -156,30 +155,74 @@ void MarkBroken(TextureEntry& entry) {
 
 }  // namespace
 
-bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
+namespace {
+
+// Decodes a loaded texture's file: the bytes kept since its load once, later
+// the file read again. Null with a message on stderr naming the file.
+SurfacePtr DecodeOwnFile(HGE& hge, TextureEntry& entry) {
     if (entry.source.empty() || entry.broken) {
-        return false;
+        return nullptr;
     }
-    // The bytes kept since the load are decoded once; later the file is read again.
     std::vector<std::uint8_t> data;
     data.swap(entry.encoded);
     if (data.empty() && !ReadTextureFile(hge, entry.source, data)) {
+        return nullptr;
+    }
+    SurfacePtr surface = DecodeSurface(entry.source, data);
+    if (surface && (surface->w != entry.width || surface->h != entry.height)) {
+        Diagnose(entry.source, "the texture file changed size since it was loaded");
+        return nullptr;
+    }
+    return surface;
+}
+
+// Turns a decoded surface's pixels into 0xAARRGGBB where they are not,
+// in place; the surface is only read as ARGB from then on.
+void MakeArgbInPlace(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ABGR8888) {
+        return;
+    }
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<DWORD*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                             static_cast<std::size_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const DWORD p = row[x];  // red and blue change places
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+}  // namespace
+
+bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
+    const SurfacePtr surface = DecodeOwnFile(hge, entry);
+    if (!surface) {
         return false;
     }
-    int width = 0;
-    int height = 0;
-    std::vector<DWORD> pixels;
-    if (!DecodeImage(entry.source, data, width, height, pixels)) {
-        return false;
-    }
-    if (width != entry.width || height != entry.height) {
-        std::fprintf(stderr, "%s: the texture file changed size since it was loaded\n",
-                     entry.source.c_str());
-        return false;
-    }
-    entry.pixels = std::move(pixels);
+    entry.pixels = ArgbPixels(*surface);
     FindOpaqueArea(entry);
     return true;
+}
+
+bool EngineImpl::UploadDecoded(TextureEntry& entry, SDL_Surface& surface) {
+    if (!entry.pixels.empty()) {
+        return CreateSdlTexture(entry) && entry.sdl != nullptr;  // its own copy comes first
+    }
+    // The decoder's surface is the one copy: no pixel vector beside it.
+    MakeArgbInPlace(surface);
+    SDL_LockSurface(&surface);
+    const auto* pixels = static_cast<const DWORD*>(surface.pixels);
+    entry.opaqueArea = OpaqueArea(pixels, surface.w, surface.h, surface.pitch / 4);
+    entry.opaque = entry.opaqueArea == PixelRect{0, 0, entry.width, entry.height};
+    const bool made = CreateSdlTexture(entry) && entry.sdl != nullptr;
+    if (made) {
+        SDL_UpdateTexture(entry.sdl, nullptr, pixels, surface.pitch);
+        entry.dirty = false;
+    }
+    SDL_UnlockSurface(&surface);
+    return made;
 }
 
 bool EngineImpl::CreateSdlTexture(TextureEntry& entry) {
@@ -219,18 +262,16 @@ bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels
         return false;
     }
     if (surface->w != entry.width * density || surface->h != entry.height * density) {
-        std::fprintf(stderr, "%s: the %s file is %dx%d, not %d times its %dx%d; drawing that\n",
-                     entry.source.c_str(), DenseName(entry.source, density).c_str(), surface->w,
-                     surface->h, density, entry.width, entry.height);
+        Diagnose(entry.source, Format("the %s file is %dx%d, not %d times its %dx%d; drawing that",
+                                      DenseName(entry.source, density).c_str(), surface->w,
+                                      surface->h, density, entry.width, entry.height));
         if (density > 1) {
             entry.noDenseFile = true;
         }
         return false;
     }
     if (density == 1) {
-        entry.pixels = ArgbPixels(*surface);
-        FindOpaqueArea(entry);
-        return CreateSdlTexture(entry) && entry.sdl != nullptr;
+        return UploadDecoded(entry, *surface);
     }
     // Made in the decoder's byte order: the one copy is the upload.
     SDL_Texture* sdl = SDL_CreateTexture(Renderer(), surface->format->format,
@@ -245,6 +286,9 @@ bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels
     entry.sdl = sdl;
     entry.sdlDensity = density;
     SDL_GetTextureScaleMode(sdl, &entry.scaleMode);
+    // The bytes of its own file wait for a draw at its own size, which may
+    // never come: the file is read again then.
+    std::vector<std::uint8_t>().swap(entry.encoded);
     return true;
 }
 
@@ -365,13 +409,16 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     if (entry->sdl == nullptr) {
         // A loaded texture is decoded when it is first drawn; a file that
         // fails now says so once and draws as no texture from then on.
-        if (entry->pixels.empty() && !ReloadTexturePixels(hge, *entry)) {
+        SurfacePtr decoded;
+        if (entry->pixels.empty() && !(decoded = DecodeOwnFile(hge, *entry))) {
             MarkBroken(*entry);
             return nullptr;
         }
-        if (!CreateSdlTexture(*entry) || entry->sdl == nullptr) {
-            std::fprintf(stderr, "%s: cannot create a %dx%d texture: %s\n", entry->source.c_str(),
-                         entry->width, entry->height, SDL_GetError());
+        const bool made = decoded ? UploadDecoded(*entry, *decoded)
+                                  : CreateSdlTexture(*entry) && entry->sdl != nullptr;
+        if (!made) {
+            Diagnose(entry->source, Format("cannot create a %dx%d texture: %s", entry->width,
+                                           entry->height, SDL_GetError()));
             MarkBroken(*entry);
             return nullptr;
         }
@@ -436,8 +483,7 @@ HTEXTURE HGE::Texture_Load(const std::string& filename) {
     }
     FindOpaqueArea(entry);
     if (!e.CreateSdlTexture(entry)) {
-        std::fprintf(stderr, "%s: cannot create a %dx%d texture\n", filename.c_str(), entry.width,
-                     entry.height);
+        Diagnose(filename, Format("cannot create a %dx%d texture", entry.width, entry.height));
         return 0;
     }
     e.textures.entries.push_back(std::move(entry));
@@ -453,6 +499,28 @@ void HGE::Texture_Prepare(HTEXTURE tex) {
     }
     entry->wantPrepared = true;
     e.StartPreparing(*this, *entry);
+}
+
+void HGE::Texture_Release(HTEXTURE tex) {
+    EngineImpl& e = *impl_;
+    TextureEntry* entry = e.textures.Find(tex);
+    if (entry == nullptr || entry->source.empty() || entry->broken || entry->locked) {
+        return;  // nothing it could be read back from, or in use by the game
+    }
+    e.FlushDraws(*this);  // draws waiting in the scene still need it
+    if (entry->sdl != nullptr) {
+        SDL_DestroyTexture(entry->sdl);
+        entry->sdl = nullptr;
+    }
+    if (entry->prepared.valid()) {
+        e.abandonedDecodes.push_back(std::move(entry->prepared));
+    }
+    entry->preparedDensity = 0;
+    entry->wantPrepared = false;
+    entry->dirty = false;
+    e.texturesReleased = true;
+    std::vector<DWORD>().swap(entry->pixels);
+    std::vector<std::uint8_t>().swap(entry->encoded);
 }
 
 void HGE::Texture_Free(HTEXTURE tex) {

@@ -4,7 +4,8 @@
 // file keeps only the file's bytes until it is first drawn or locked, so
 // pictures shown late cost nothing at start-up; it lets its pixel copy go
 // once the SDL texture holds the pixels (the game's pictures would otherwise
-// sit in memory twice) and reads the file again when it is locked.
+// sit in memory twice) and reads the file again when it is locked. Released
+// (Texture_Release), it keeps only its name and size until it is needed.
 // Sizes are logical pixels. While the picture is shown at twice its size or
 // so, a loaded texture whose file has a NAME@2x twin is drawn from that twin
 // (twice the pixels each way, sampled into the same logical rectangles); its

@@ -65,13 +65,35 @@ void LoadBanners(Banners& banners) {
     banners.failX = layout.Int("fail_posx");
     banners.failY = layout.Int("fail_posy");
     banners.resources = layout.TakeManager();
-    // The sheets are big and a banner shows all at once: decode them ahead,
-    // so that their first frame is not late.
+    KeepBannerSheets(banners, BannerSheets::Opening);
+}
+
+void KeepBannerSheets(Banners& banners, BannerSheets which) {
+    const bool keep[3] = {which == BannerSheets::Opening,
+                          which == BannerSheets::Ending || which == BannerSheets::Pass,
+                          which == BannerSheets::Ending || which == BannerSheets::Fail};
+    const hgeAnimation* sheets[3] = {banners.ready.get(), banners.pass.get(), banners.fail.get()};
+    auto texture = [&sheets](int i) { return sheets[i] ? sheets[i]->GetTexture() : 0; };
+    auto kept = [&](HTEXTURE tex) {
+        for (int i = 0; i < 3; ++i) {
+            if (keep[i] && texture(i) == tex) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A banner shows all at once, so a sheet that can show next is decoded
+    // ahead and its first frame is not late; the others go first, so that
+    // no more sheets than needed are held at any moment.
     HGE* hge = hgeCreate(HGE_VERSION);
-    for (const hgeAnimation* banner :
-         {banners.ready.get(), banners.pass.get(), banners.fail.get()}) {
-        if (banner != nullptr) {
-            hge->Texture_Prepare(banner->GetTexture());
+    for (int i = 0; i < 3; ++i) {
+        if (texture(i) != 0 && !kept(texture(i))) {
+            hge->Texture_Release(texture(i));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (keep[i] && texture(i) != 0) {
+            hge->Texture_Prepare(texture(i));
         }
     }
     hge->Release();
@@ -116,14 +138,17 @@ void UpdateBanner(Game& game, float dt) {
     switch (game.bannerKind) {
         case GameState::Ready:
             game.gameState = GameState::Playing;
+            KeepBannerSheets(banners, BannerSheets::Ending);
             break;
         case GameState::PassBanner:
             game.gameState = GameState::PassScreen;
             game.passScreen.active = true;
+            KeepBannerSheets(banners, BannerSheets::Opening);
             break;
         case GameState::FailBanner:
             game.gameState = GameState::FailScreen;
             game.failScreen.active = true;
+            KeepBannerSheets(banners, BannerSheets::Opening);
             break;
     }
 }

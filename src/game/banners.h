@@ -42,6 +42,12 @@ void LoadBanners(Banners& banners);
 hgeAnimation* BannerOf(Banners& banners, int kind);
 // Restarts the banner of a kind from its first frame, with its time at 0.
 void RestartBanner(Banners& banners, int kind);
+// The sheets are big: only those of the banners that can show next are
+// decoded ahead, and the others let go of their pixels. Before a level the
+// ready banner's sheet; while playing the pass and fail sheets; while one
+// shows, its own.
+enum class BannerSheets { Opening, Ending, Pass, Fail };
+void KeepBannerSheets(Banners& banners, BannerSheets which);
 // Advances the current banner; when it has stopped or had its time, play
 // starts or the pass or fail screen takes over.
 void UpdateBanner(Game& game, float dt);

@@ -7,6 +7,9 @@ void SetGameState(Game& game, int value) {
     if (IsBannerKind(value)) {
         game.bannerKind = value;
         RestartBanner(game.banners, value);
+        KeepBannerSheets(game.banners, value == GameState::Ready        ? BannerSheets::Opening
+                                       : value == GameState::PassBanner ? BannerSheets::Pass
+                                                                        : BannerSheets::Fail);
         const bool quiet = game.gameState == GameState::Paused ||
                            game.gameState == GameState::GameMenu ||
                            game.gameState == GameState::Help;

@@ -25,7 +25,7 @@ bool IsLineBreak(char16_t c) {
 
 }  // namespace
 
-GfxFont::GfxFont(int size) : glyphs_(kGlyphCount) {
+GfxFont::GfxFont(int size) {
     try {
         rasterizer_ = std::make_unique<GlyphRasterizer>(FindChineseFace(), size);
     } catch (const std::runtime_error& error) {
@@ -40,7 +40,7 @@ GfxFont::GfxFont(int size) : glyphs_(kGlyphCount) {
 }
 
 GfxFont::~GfxFont() {
-    for (const GlyphRecord& glyph : glyphs_) {
+    for (const auto& [c, glyph] : glyphs_) {
         if (glyph.texture != 0) {
             hge_->Texture_Free(glyph.texture);
         }
@@ -50,7 +50,7 @@ GfxFont::~GfxFont() {
 }
 
 void GfxFont::BuildGlyph(char16_t c) {
-    if (c >= kGlyphCount || glyphs_[c].texture != 0) {
+    if (c >= kGlyphCount || Built(c) != nullptr) {
         return;
     }
     const int density = density_;
@@ -98,17 +98,23 @@ void GfxFont::FollowDensity() {
     if (density == density_) {
         return;
     }
-    for (GlyphRecord& glyph : glyphs_) {
+    for (const auto& [c, glyph] : glyphs_) {
         if (glyph.texture != 0) {
             hge_->Texture_Free(glyph.texture);
-            glyph = GlyphRecord{};
         }
     }
+    glyphs_.clear();
     density_ = density;
 }
 
+const GlyphRecord* GfxFont::Built(char16_t c) const {
+    const auto it = glyphs_.find(c);
+    return it != glyphs_.end() && it->second.texture != 0 ? &it->second : nullptr;
+}
+
 GlyphRecord GfxFont::Glyph(char16_t c) const {
-    return c < kGlyphCount ? glyphs_[c] : GlyphRecord{};
+    const GlyphRecord* glyph = Built(c);
+    return glyph != nullptr ? *glyph : GlyphRecord{};
 }
 
 float GfxFont::CharAdvance(char16_t c) {
@@ -142,8 +148,8 @@ void GfxFont::RenderText(float x, float y, const char16_t* text) {
             continue;
         }
         BuildGlyph(c);
-        if (c < kGlyphCount && glyphs_[c].texture != 0) {
-            const GlyphRecord& glyph = glyphs_[c];
+        if (const GlyphRecord* built = Built(c)) {
+            const GlyphRecord& glyph = *built;
             sprite_->SetTexture(glyph.texture);
             const float density = static_cast<float>(glyph.density);
             sprite_->SetTextureRect(0, 0, glyph.width * density, glyph.height * density, true);

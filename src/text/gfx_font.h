@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class GlyphRasterizer;
@@ -79,8 +80,12 @@ private:
     // were rasterised at.
     void FollowDensity();
     const GlyphRasterizer& RasterizerAt(int density);
+    // The glyph of a code unit if it has been built, else null.
+    const GlyphRecord* Built(char16_t c) const;
 
-    std::vector<GlyphRecord> glyphs_;  // indexed by the code unit, 0x0000 to 0xFFFE
+    // The glyphs built so far, by code unit (0x0000 to 0xFFFE): a text uses
+    // few of them, so they are not held in a table of every code unit.
+    std::unordered_map<char16_t, GlyphRecord> glyphs_;
     int ascent_ = 0;
     float size_ = 0;
     float charSpacing_ = 0;
