@@ -51,6 +51,9 @@ public:
     virtual float NextFrameDelta() = 0;
     // Shows the finished frame.
     virtual void Present() = 0;
+    // Whether what the last Present showed is still on screen untouched, so
+    // that a frame of the very same draws may be left undrawn and unshown.
+    virtual bool ShowsLastFrame() const { return false; }
     // The engine's way to make the draws it still holds; a backend that lets
     // the picture be read before the scene ends calls it first.
     virtual void SetDrawFlush(std::function<void()> flush) { (void)flush; }

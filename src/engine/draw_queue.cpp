@@ -18,7 +18,38 @@ ScreenArea WithinClip(ScreenArea area, bool clipped, const SDL_Rect& clip) {
     return area;
 }
 
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a;
+}
+
 }  // namespace
+
+bool SameDraw(const QueuedDraw& a, const QueuedDraw& b) {
+    if (a.kind != b.kind || a.tex != b.tex || a.blend != b.blend || a.color.r != b.color.r ||
+        a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a ||
+        a.clipped != b.clipped) {
+        return false;
+    }
+    if (a.clipped && (a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w ||
+                      a.clip.h != b.clip.h)) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!SameVertex(a.vertices[i], b.vertices[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameAsLastShown(const DrawQueue& queue) {
+    return queue.lastShownValid && !queue.flushedEarly &&
+           std::equal(queue.draws.begin(), queue.draws.end(), queue.lastShown.begin(),
+                      queue.lastShown.end(), SameDraw);
+}
 
 ScreenArea ReachOf(const SDL_Vertex* vertices, int count, bool clipped, const SDL_Rect& clip) {
     ScreenArea area{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,

@@ -35,12 +35,26 @@ struct QueuedDraw {
     bool hidden = false;
 };
 
+// Whether two draws make the same pixels: everything asked for alike (what
+// the queue works out from it, reach, cover and hidden, follows from that).
+bool SameDraw(const QueuedDraw& a, const QueuedDraw& b);
+
 struct DrawQueue {
     std::vector<QueuedDraw> draws;
     bool open = false;  // a scene is being drawn: draws wait for its end
     bool clipped = false;
     SDL_Rect clip = {};
+    // The draws of the last scene made whole and shown, to tell a scene that
+    // would show the same picture again; lastShownValid is false when there
+    // is none (or some of its draws were made before its end).
+    std::vector<QueuedDraw> lastShown;
+    bool lastShownValid = false;
+    bool flushedEarly = false;  // some of this scene's draws were made before its end
 };
+
+// Whether the scene held in the queue draws exactly what its last shown
+// scene drew.
+bool SameAsLastShown(const DrawQueue& queue);
 
 // The screen area a draw reaches: its vertices' bounds, a pixel wider on
 // every side, within its clip rectangle.

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -62,6 +63,11 @@ public:
     std::vector<std::future<DecodedPixels>> abandonedDecodes;
     std::shared_future<void> lastPrepared;  // done when the last decode asked for is done
     bool texturesReleased = false;          // a texture let go of its pixels this frame
+    // Bumped whenever a texture's pixels may show differently (written, let
+    // go, freed, or drawn at another density); lastShownSerial is its value
+    // when the last frame was shown.
+    std::uint64_t pictureSerial = 0;
+    std::uint64_t lastShownSerial = 0;
     std::vector<std::unique_ptr<Pack>> packs;
 
     SDL_Renderer* Renderer() const { return initiated && backend ? backend->Renderer() : nullptr; }

@@ -54,15 +54,30 @@ bool HGE::Gfx_BeginScene(HTEXTURE target) {
     e.FlushDraws(*this);
     SDL_SetRenderTarget(renderer, nullptr);
     e.queue.open = true;
+    e.queue.flushedEarly = false;
     return true;
 }
 
 void HGE::Gfx_EndScene() {
     EngineImpl& e = *impl_;
+    DrawQueue& queue = e.queue;
+    // The same draws of the same pictures as the frame the window still
+    // shows: drawing and showing them again would change no pixel.
+    if (queue.open && e.Renderer() != nullptr && e.backend->ShowsLastFrame() &&
+        e.pictureSerial == e.lastShownSerial && SameAsLastShown(queue)) {
+        queue.draws.clear();
+        queue.open = false;
+        return;
+    }
+    queue.lastShownValid = queue.open && !queue.flushedEarly;
+    if (queue.lastShownValid) {
+        queue.lastShown = queue.draws;
+    }
     e.FlushDraws(*this);
-    e.queue.open = false;
+    queue.open = false;
     if (e.Renderer() != nullptr) {
         e.backend->Present();
+        e.lastShownSerial = e.pictureSerial;
     }
 }
 
@@ -143,6 +158,7 @@ void EngineImpl::FlushDraws(HGE& hge) {
         queue.draws.clear();
         return;
     }
+    queue.flushedEarly = queue.flushedEarly || queue.open;
     MarkHiddenDraws(queue.draws);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     bool first = true;

@@ -337,6 +337,7 @@ void EngineImpl::UpdateDensity(HGE& hge) {
         return;
     }
     density = now;
+    ++pictureSerial;
     for (TextureEntry& entry : textures.entries) {
         if (!entry.wantPrepared || entry.broken || entry.source.empty()) {
             continue;
@@ -508,6 +509,7 @@ void HGE::Texture_Release(HTEXTURE tex) {
         return;  // nothing it could be read back from, or in use by the game
     }
     e.FlushDraws(*this);  // draws waiting in the scene still need it
+    ++e.pictureSerial;
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
         entry->sdl = nullptr;
@@ -529,6 +531,7 @@ void HGE::Texture_Free(HTEXTURE tex) {
         return;
     }
     impl_->FlushDraws(*this);  // draws waiting in the scene still need it
+    ++impl_->pictureSerial;    // the handle may come back as another picture
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
     }
@@ -584,6 +587,7 @@ void HGE::Texture_Unlock(HTEXTURE tex) {
     }
     if (entry->lockedForWriting) {
         impl_->FlushDraws(*this);  // draws waiting in the scene show the old pixels
+        ++impl_->pictureSerial;
         entry->dirty = true;
         impl_->UploadPixels(*entry);
     }

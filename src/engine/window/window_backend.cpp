@@ -102,6 +102,7 @@ bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
         sleepPeriod_ = refreshPeriod_;
     }
     firstFrame_ = true;
+    shown_ = false;
     fastFrames_ = 0;
     const char* limit = std::getenv("BUBBLEHIVE_FRAMES");
     frameLimit_ = limit != nullptr ? std::max(0, std::atoi(limit)) : 0;
@@ -198,6 +199,7 @@ void WindowBackend::PumpEvents(HGE& engine) {
                 engine.DeliverEvent(event);
                 break;
             case SDL_WINDOWEVENT:
+                shown_ = false;  // shown, exposed, resized, moved: draw it all again
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     event.kind = InputEvent::Kind::FocusLost;
                     engine.DeliverEvent(event);
@@ -211,6 +213,10 @@ void WindowBackend::PumpEvents(HGE& engine) {
                         SetTextInputRect(textInputRect_);
                     }
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                shown_ = false;
                 break;
             default:
                 break;
@@ -323,6 +329,7 @@ float WindowBackend::NextFrameDelta() {
 
 void WindowBackend::Present() {
     SDL_RenderPresent(renderer_);
+    shown_ = true;
 }
 
 bool WindowBackend::EndFrame() {

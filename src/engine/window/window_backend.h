@@ -24,6 +24,7 @@ public:
     void PumpEvents(HGE& engine) override;
     float NextFrameDelta() override;
     void Present() override;
+    bool ShowsLastFrame() const override { return shown_; }
     // Ends the loop once BUBBLEHIVE_FRAMES frames (a positive number in the
     // environment at Open) have been presented, and then also writes when the
     // first one was shown to stderr; the benchmarks time the start-up with
@@ -68,4 +69,7 @@ private:
 
     int frameLimit_ = 0;  // 0: no limit
     int framesShown_ = 0;
+    // The last presented frame is on screen and nothing (a resize, an
+    // expose, a new renderer) has spoilt it since.
+    bool shown_ = false;
 };
