@@ -48,7 +48,7 @@ protected:
                      "ShootSpeed = 600 ShootSpeedSlow = 340 ShootSpeedFast = 900\n"
                      "ShootSpeedTime = 10\n");
         hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
-        LoadShooter(game.shooter);
+        LoadShooter(game.shooter, game.shooterPictures);
         CallRule(game.rules, *hge, "getBlockNum", 1);  // opens the rule script
         game.level.needRemove = 2;
     }
@@ -63,7 +63,7 @@ protected:
         }
         const Shooter& s = game.shooter;
         out << "\nshooter " << s.angle << ' ' << s.current << ' ' << s.next << ' ' << s.shotTimer
-            << ' ' << (s.currentBlock != nullptr);
+            << ' ' << (game.shooterPictures.currentBlock != nullptr);
         out << "\nflying " << game.flying.inFlight << ' ' << game.flying.x << ' ' << game.flying.y;
         out << "\nstate " << game.gameState << ' ' << game.bannerKind;
         out << "\nscore " << game.score.total << ' ' << game.score.level;

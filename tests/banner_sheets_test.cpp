@@ -4,10 +4,10 @@
 // file changed after the choice tells the kept sheets (decoded from the old
 // file) from those let go (drawn from the new one).
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
 #include "game/banners.h"
 #include "game/game.h"
 #include "game/game_state.h"
+#include "offscreen_engine.h"
 #include "temp_folder.h"
 
 #include <SDL_image.h>
@@ -30,14 +30,11 @@ class BannerSheetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteSheets(kOld);
-        hge = hgeCreate(HGE_VERSION);
-        hge->System_SetStateString(HGE_GAMEDIR, game.Path().string());
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 1);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 1);
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        backend = offscreen.get();
-        hge->System_SetBackend(std::move(offscreen));
-        ASSERT_TRUE(hge->System_Initiate());
+        const OffscreenEngine engine =
+            StartOffscreenEngine({.width = 1, .height = 1, .gameDir = game.Path().string()});
+        hge = engine.hge;
+        backend = engine.backend;
+        ASSERT_EQ(engine.error, "");
         play.hge = hge;
         std::unique_ptr<hgeAnimation>* banners[3] = {&play.banners.ready, &play.banners.pass,
                                                      &play.banners.fail};
@@ -54,8 +51,7 @@ protected:
         for (HTEXTURE tex : textures) {
             hge->Texture_Free(tex);
         }
-        hge->System_Shutdown();
-        hge->Release();
+        StopOffscreenEngine(hge);
     }
 
     void WriteSheets(DWORD colour) {

@@ -4,7 +4,7 @@
 // its keys and reports PadLost; one plugged in mid-run works at once.
 #include "engine/gamepad.h"
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,10 @@ TEST(StickAmount, RisesFromTheDeadZoneToFullDeflection) {
 class GamepadTest : public ::testing::Test {
 public:  // the cases' lambdas drive the pad through it
     void SetUp() override {
-        hge = hgeCreate(HGE_VERSION);
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        backend = offscreen.get();
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 8);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 8);
-        hge->System_SetBackend(std::move(offscreen));
+        const OffscreenEngine engine = StartOffscreenEngine({.width = 8, .height = 8});
+        hge = engine.hge;
+        backend = engine.backend;
+        ASSERT_EQ(engine.error, "");
         backend->SetBeforeFrame([this](HGE&, int frame) {
             for (const auto& action : script[frame]) {
                 action();
@@ -64,12 +62,8 @@ public:  // the cases' lambdas drive the pad through it
             lostAtFrame.push_back(backend->Frame());
             return false;
         });
-        ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
     }
-    void TearDown() override {
-        hge->System_Shutdown();
-        hge->Release();
-    }
+    void TearDown() override { StopOffscreenEngine(hge); }
     void Run(int count) {
         frames = count;
         ASSERT_TRUE(hge->System_Start());

@@ -1,7 +1,7 @@
 // Keys and mouse through DeliverEvent: held state, this frame's edges,
 // auto-repeat, focus callbacks and the input hook.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,10 @@ struct KeySample {
 class EngineInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge = hgeCreate(HGE_VERSION);
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        backend = offscreen.get();
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 8);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 8);
-        hge->System_SetBackend(std::move(offscreen));
+        const OffscreenEngine started = StartOffscreenEngine({.width = 8, .height = 8});
+        hge = started.hge;
+        backend = started.backend;
+        ASSERT_EQ(started.error, "");
         backend->SetBeforeFrame([this](HGE& engine, int frame) {
             for (const InputEvent& event : script[frame]) {
                 engine.DeliverEvent(event);
@@ -52,12 +50,8 @@ protected:
                                hge->Input_KeyUp(sampledKey)});
             return false;
         });
-        ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
     }
-    void TearDown() override {
-        hge->System_Shutdown();
-        hge->Release();
-    }
+    void TearDown() override { StopOffscreenEngine(hge); }
 
     HGE* hge = nullptr;
     OffscreenBackend* backend = nullptr;

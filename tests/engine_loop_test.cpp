@@ -1,7 +1,7 @@
 // The frame loop on the offscreen backend: virtual deltas, the frame hooks,
 // and the ways the loop ends.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,12 @@ struct LoopRun {
 class EngineLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge = hgeCreate(HGE_VERSION);
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        backend = offscreen.get();
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 8);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 8);
-        hge->System_SetBackend(std::move(offscreen));
+        // Initiated by Start, once the test has set the frame rate.
+        const OffscreenEngine engine =
+            StartOffscreenEngine({.width = 8, .height = 8, .initiate = false});
+        hge = engine.hge;
+        backend = engine.backend;
+        ASSERT_EQ(engine.error, "");
         backend->SetBeforeFrame([this](HGE&, int frame) { run.before.push_back(frame); });
         backend->SetAfterFrame([this](int frame) {
             run.after.push_back(frame);
@@ -42,10 +42,7 @@ protected:
             return false;
         });
     }
-    void TearDown() override {
-        hge->System_Shutdown();
-        hge->Release();
-    }
+    void TearDown() override { StopOffscreenEngine(hge); }
     void Start(int fps) {
         hge->System_SetStateInt(HGE_FPS, fps);
         ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();

@@ -1,7 +1,7 @@
 // Random numbers: the same seed gives the same numbers everywhere, ranges
 // are inclusive, and seed 0 takes the backend's clock.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +76,10 @@ TEST_F(EngineRandomTest, FloatsStayInTheirRange) {
 }
 
 TEST_F(EngineRandomTest, SeedZeroUsesTheOffscreenVirtualClock) {
-    auto offscreen = std::make_unique<OffscreenBackend>();
-    OffscreenBackend* backend = offscreen.get();
-    hge->System_SetStateInt(HGE_SCREENWIDTH, 4);
-    hge->System_SetStateInt(HGE_SCREENHEIGHT, 4);
-    hge->System_SetBackend(std::move(offscreen));
-    ASSERT_TRUE(hge->System_Initiate());
+    const OffscreenEngine engine = StartOffscreenEngine({.width = 4, .height = 4, .engine = hge});
+    ASSERT_EQ(engine.error, "");
     std::vector<std::vector<int>> perFrame;
-    backend->SetAfterFrame([&](int frame) { return frame < 2; });
+    engine.backend->SetAfterFrame([&](int frame) { return frame < 2; });
     hge->System_SetStateFunc(HGE_FRAMEFUNC, [&] {
         hge->Random_Seed(0);
         perFrame.push_back(Draw(5, 0, 1000));
@@ -103,12 +99,10 @@ TEST_F(EngineRandomTest, SeedZeroUsesTheOffscreenVirtualClock) {
 // and a fresh engine run through the same frames gives the same numbers.
 TEST_F(EngineRandomTest, ClockSeedsInOneMillisecondDifferAndRepeatFromRunToRun) {
     const auto run = [](HGE* engine) {
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        offscreen->SetAfterFrame([](int frame) { return frame < 2; });
-        engine->System_SetStateInt(HGE_SCREENWIDTH, 4);
-        engine->System_SetStateInt(HGE_SCREENHEIGHT, 4);
-        engine->System_SetBackend(std::move(offscreen));
-        EXPECT_TRUE(engine->System_Initiate());
+        const OffscreenEngine started =
+            StartOffscreenEngine({.width = 4, .height = 4, .engine = engine});
+        EXPECT_EQ(started.error, "");
+        started.backend->SetAfterFrame([](int frame) { return frame < 2; });
         std::vector<std::vector<int>> draws;
         engine->System_SetStateFunc(HGE_FRAMEFUNC, [&] {
             for (int seed = 0; seed < 3; ++seed) {

@@ -1,8 +1,8 @@
 // Resource paths and loading: the game folder, attached packs first, files
 // second, and textures decoded from either.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
 #include "engine/pack.h"
+#include "offscreen_engine.h"
 #include "temp_folder.h"
 
 #include <SDL_image.h>
@@ -116,10 +116,7 @@ TEST_F(EngineResourceTest, TextureLoadDecodesFromPackOrFolder) {
         << error;
     ASSERT_TRUE(hge->Resource_AttachPack(game / "image.dat", kPassword));
     game.Write("tex/loose.png", std::string(png.begin(), png.end()));
-    hge->System_SetStateInt(HGE_SCREENWIDTH, 4);
-    hge->System_SetStateInt(HGE_SCREENHEIGHT, 4);
-    hge->System_SetBackend(std::make_unique<OffscreenBackend>());
-    ASSERT_TRUE(hge->System_Initiate());
+    ASSERT_EQ(StartOffscreenEngine({.width = 4, .height = 4, .engine = hge}).error, "");
 
     for (const char* name : {"tex/packed.png", "tex/loose.png"}) {
         SCOPED_TRACE(name);
@@ -149,12 +146,10 @@ TEST_F(EngineResourceTest, TextureLoadDecodesFromPackOrFolder) {
 
 TEST_F(EngineResourceTest, IconThatCannotBeLoadedIsReportedAndTheEngineStarts) {
     hge->System_SetStateString(HGE_ICON, "tex/no_icon.png");
-    hge->System_SetStateInt(HGE_SCREENWIDTH, 4);
-    hge->System_SetStateInt(HGE_SCREENHEIGHT, 4);
-    hge->System_SetBackend(std::make_unique<OffscreenBackend>());
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(hge->System_Initiate());
+    const OffscreenEngine engine = StartOffscreenEngine({.width = 4, .height = 4, .engine = hge});
     const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine.error, "");
     EXPECT_NE(err.find("tex/no_icon.png"), std::string::npos) << err;
     hge->System_Shutdown();
 }

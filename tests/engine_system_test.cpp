@@ -1,8 +1,8 @@
 // The engine object itself: one counted object, its states, and a clear
 // error when the backend cannot open.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
 #include "engine/sprite.h"
+#include "offscreen_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +58,9 @@ TEST(EngineSystemTest, StatesReadBackAsSet) {
 }
 
 TEST(EngineSystemTest, InitiateFailureKeepsTheBackendsReason) {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetStateInt(HGE_SCREENWIDTH, 0);
-    hge->System_SetBackend(std::make_unique<OffscreenBackend>());
-    EXPECT_FALSE(hge->System_Initiate());
-    EXPECT_NE(hge->System_GetErrorMessage().find("screen size"), std::string::npos)
-        << hge->System_GetErrorMessage();
+    const OffscreenEngine engine = StartOffscreenEngine({.width = 0});
+    HGE* hge = engine.hge;
+    EXPECT_NE(engine.error.find("screen size"), std::string::npos) << engine.error;
     EXPECT_FALSE(hge->Gfx_BeginScene()) << "nothing to draw on";
 
     testing::internal::CaptureStderr();
@@ -74,14 +71,12 @@ TEST(EngineSystemTest, InitiateFailureKeepsTheBackendsReason) {
 }
 
 TEST(EngineSystemTest, OffscreenClipboardAndUrl) {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    auto offscreen = std::make_unique<OffscreenBackend>();
-    OffscreenBackend* backend = offscreen.get();
-    hge->System_SetBackend(std::move(offscreen));
+    const OffscreenEngine engine = StartOffscreenEngine({.initiate = false});
+    HGE* hge = engine.hge;
     hge->System_SetClipboardText("\xE5\x90\x8D name");
     EXPECT_EQ(hge->System_GetClipboardText(), "\xE5\x90\x8D name");
     EXPECT_TRUE(hge->System_OpenURL("https://example.org/"));
-    EXPECT_EQ(backend->LastURL(), "https://example.org/");
+    EXPECT_EQ(engine.backend->LastURL(), "https://example.org/");
     hge->Release();
 }
 

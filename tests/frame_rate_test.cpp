@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         hge->System_SetStateString(HGE_GAMEDIR, BUBBLEHIVE_GAME_DIR);
-        LoadShooter(game.shooter);
+        LoadShooter(game.shooter, game.shooterPictures);
         CallRule(game.rules, *hge, "getBlockNum", 1);  // opens the rule script
         game.level.needRemove = 2;
     }

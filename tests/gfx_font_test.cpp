@@ -228,14 +228,10 @@ namespace {
 // hinted to another grid), and each glyph's texture holds twice the pixels
 // each way.
 TEST(GfxFontDensityTest, GlyphsAtDensityTwoFillTheirLogicalCellsWithTwiceThePixels) {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetStateInt(HGE_SCREENWIDTH, 32);
-    hge->System_SetStateInt(HGE_SCREENHEIGHT, 24);
-    auto offscreen = std::make_unique<OffscreenBackend>();
-    offscreen->SetWindowSize(64, 48);
-    OffscreenBackend* backend = offscreen.get();
-    hge->System_SetBackend(std::move(offscreen));
-    ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+    const OffscreenEngine engine = StartOffscreenEngine({.windowWidth = 64, .windowHeight = 48});
+    HGE* hge = engine.hge;
+    OffscreenBackend* backend = engine.backend;
+    ASSERT_EQ(engine.error, "");
     ASSERT_EQ(hge->Gfx_GetDensity(), 2);
     {
         GfxFont font(16);
@@ -271,8 +267,7 @@ TEST(GfxFontDensityTest, GlyphsAtDensityTwoFillTheirLogicalCellsWithTwiceThePixe
         }
         EXPECT_GT(red, 80);
     }
-    hge->System_Shutdown();
-    hge->Release();
+    StopOffscreenEngine(hge);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         folder.Write("script/block_function.luac",
                      "ShootSpeed = 600 ShootSpeedSlow = 340 ShootSpeedFast = 900\n");
         hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
-        LoadShooter(game.shooter);
+        LoadShooter(game.shooter, game.shooterPictures);
         CallRule(game.rules, *hge, "getBlockNum", 1);  // opens the rule script
     }
 
@@ -174,16 +175,34 @@ TEST_F(ShooterTest, AWaitingPlayerHasTheBlockFiredOnceTheFlightIsOver) {
     EXPECT_FALSE(game.shooter.spaceHeld);
 }
 
-TEST_F(ShooterTest, AfterALandingAColourThatLeftTheBoardIsReplaced) {
+// The current and next blocks' pictures follow their colours through each
+// change.
+TEST_F(ShooterTest, AfterALandingAColourThatLeftTheBoardIsReplacedAndItsPictureWithIt) {
+    game.shooter.currentX = 0;
+    game.shooter.currentY = 0;
+    game.shooter.nextX = 16;
+    game.shooter.nextY = 0;
+    const auto shown = [this] {
+        BeginFrame();
+        RenderShooter(game);
+        hge->Gfx_EndScene();
+        return std::pair{Pixel(4, 4), Pixel(20, 4)};
+    };
+    const auto pictures = [](int current, int next) {
+        return std::pair{kColourPixel[current - 1], kColourPixel[next - 1]};
+    };
     Lay("3 5 5\n");
     SetShooterColours(game, 1, 3);
+    EXPECT_EQ(shown(), pictures(1, 3));
     RefreshShooterColours(game);
     EXPECT_NE(game.shooter.current, 1);
     EXPECT_EQ(game.shooter.next, 3) << "colour 3 is still on the board";
+    EXPECT_EQ(shown(), pictures(game.shooter.current, 3));
     Lay("5\n");
     RefreshShooterColours(game);
     EXPECT_EQ(game.shooter.current, 5);
     EXPECT_EQ(game.shooter.next, 5);
+    EXPECT_EQ(shown(), pictures(5, 5));
 }
 
 }  // namespace

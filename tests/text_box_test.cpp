@@ -3,7 +3,7 @@
 // clipboard are played through replays in name_box_replay_test.cpp.
 #include "text/text_box.h"
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 #include "text/text_input_routing.h"
 #include "text/utf16.h"
 
@@ -20,20 +20,16 @@ protected:
     static constexpr DWORD kBackground = 0xFFFFFFFF;
 
     void SetUp() override {
-        hge = hgeCreate(HGE_VERSION);
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        backend = offscreen.get();
-        hge->System_SetStateInt(HGE_SCREENWIDTH, kWidth);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, kHeight);
-        hge->System_SetBackend(std::move(offscreen));
-        ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+        const OffscreenEngine engine = StartOffscreenEngine({.width = kWidth, .height = kHeight});
+        hge = engine.hge;
+        backend = engine.backend;
+        ASSERT_EQ(engine.error, "");
         routing = std::make_unique<TextInputRouting>();
         InstallInputHook(*routing);
     }
     void TearDown() override {
         routing.reset();
-        hge->System_Shutdown();
-        hge->Release();
+        StopOffscreenEngine(hge);
     }
     void Type(TextBox& box, std::u16string_view text) {
         for (const char16_t c : text) {

@@ -4,7 +4,7 @@
 // the picture, a file found broken late draws as no texture, and a released
 // texture reads its file again when next needed.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 #include "temp_folder.h"
 
 #include <SDL_image.h>
@@ -33,19 +33,13 @@ protected:
         ASSERT_EQ(IMG_SavePNG(surface, (game / "tex/two.png").c_str()), 0);
         surfaceOfTwo.reset(surface);
 
-        hge = hgeCreate(HGE_VERSION);
-        hge->System_SetStateString(HGE_GAMEDIR, game.Path().string());
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 2);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 1);
-        auto offscreen = std::make_unique<OffscreenBackend>();
-        backend = offscreen.get();
-        hge->System_SetBackend(std::move(offscreen));
-        ASSERT_TRUE(hge->System_Initiate());
+        const OffscreenEngine engine =
+            StartOffscreenEngine({.width = 2, .height = 1, .gameDir = game.Path().string()});
+        hge = engine.hge;
+        backend = engine.backend;
+        ASSERT_EQ(engine.error, "");
     }
-    void TearDown() override {
-        hge->System_Shutdown();
-        hge->Release();
-    }
+    void TearDown() override { StopOffscreenEngine(hge); }
 
     // Draws the whole texture over the 2×1 screen and reads it back.
     std::pair<DWORD, DWORD> Drawn(HTEXTURE tex) {

@@ -5,7 +5,7 @@
 // prepared texture draws the same; a change of density switches at the next
 // frame, both ways.
 #include "engine/hge.h"
-#include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 #include "temp_folder.h"
 
 #include <SDL_image.h>
@@ -59,20 +59,20 @@ protected:
     }
     void TearDown() override {
         if (hge != nullptr) {
-            hge->System_Shutdown();
-            hge->Release();
+            StopOffscreenEngine(hge);
         }
     }
     void Start(int windowW, int windowH) {
-        hge = hgeCreate(HGE_VERSION);
-        hge->System_SetStateString(HGE_GAMEDIR, game.Path().string());
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 2);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 1);
-        auto offscreen = std::make_unique<DensityBackend>();
-        offscreen->SetWindowSize(windowW, windowH);
-        backend = offscreen.get();
-        hge->System_SetBackend(std::move(offscreen));
-        ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+        auto density = std::make_unique<DensityBackend>();
+        backend = density.get();
+        const OffscreenEngine engine = StartOffscreenEngine({.width = 2,
+                                                             .height = 1,
+                                                             .windowWidth = windowW,
+                                                             .windowHeight = windowH,
+                                                             .gameDir = game.Path().string(),
+                                                             .backend = std::move(density)});
+        hge = engine.hge;
+        ASSERT_EQ(engine.error, "");
     }
 
     // Draws the whole texture over the 2×1 logical screen.
@@ -158,8 +158,7 @@ TEST_F(TextureDensityTest, WindowSizeChoosesTheFileTheTextureIsDrawnFrom) {
         EXPECT_EQ(pixels[0], kRed);
         EXPECT_EQ(pixels[1], kBlue);
         hge->Texture_Unlock(tex);
-        hge->System_Shutdown();
-        hge->Release();
+        StopOffscreenEngine(hge);
         hge = nullptr;
     }
 }
@@ -207,8 +206,7 @@ TEST_F(TextureDensityTest, PreparedTextureDrawsTheSamePicture) {
         const HTEXTURE dropped = hge->Texture_Load("tex/two.png");
         hge->Texture_Prepare(dropped);
         hge->Texture_Free(dropped);
-        hge->System_Shutdown();
-        hge->Release();
+        StopOffscreenEngine(hge);
         hge = nullptr;
     }
 }

@@ -50,7 +50,7 @@ void InitAll(App& app) {
     LoadHud(app.game.hud);                        // 13. game background and score display
     LoadSettings(app.settings, app.sounds);       // 14. settings screen
     LoadGameMenu(app.game.gameMenu, app.sounds);  // 15. in-game menu
-    LoadShooter(app.game.shooter);                // 16. shooter
-    LoadHelp(app.game.help, app.sounds);          // 17. help screen
-    LoadSounds(app.sounds);                       // 18. the ten sounds
+    LoadShooter(app.game.shooter, app.game.shooterPictures);  // 16. shooter
+    LoadHelp(app.game.help, app.sounds);                      // 17. help screen
+    LoadSounds(app.sounds);                                   // 18. the ten sounds
 }

@@ -56,7 +56,9 @@ public:
     virtual bool ShowsLastFrame() const { return false; }
     // The engine's way to make the draws it still holds; a backend that lets
     // the picture be read before the scene ends calls it first.
-    virtual void SetDrawFlush(std::function<void()> flush) { (void)flush; }
+    // By value: a backend that uses it keeps it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void SetDrawFlush(std::function<void()> /*flush*/) {}
     // Called after the frame has been rendered and presented; returning
     // false ends the loop.
     virtual bool EndFrame() { return true; }

@@ -105,6 +105,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
+    // iconv_open's failure value is (iconv_t)-1.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     bool Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts as much of input as it can, appending to out. Returns the

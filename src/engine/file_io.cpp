@@ -178,7 +178,7 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     }
     Descriptor file(fd);
     const auto fail = [&](const std::string& what) {
-        const std::string reason = what + ": " + ErrnoText(errno);
+        std::string reason = what + ": " + ErrnoText(errno);
         ::unlink(temporary.c_str());
         return reason;
     };
@@ -217,7 +217,7 @@ int RemoveStaleTemporaries(const std::string& path) {
 
 std::string KeepCopy(const std::string& path, const std::string& suffix, std::string& error) {
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        const std::string copy =
+        std::string copy =
             path + suffix + (attempt == 1 ? std::string() : "-" + std::to_string(attempt));
         // A second name for the same bytes costs nothing; the write that
         // follows gives the save file a new inode, so the copy stays as it is.

@@ -28,6 +28,8 @@ hgeSprite::hgeSprite(const hgeSprite& other)
       texWidth_(other.texWidth_),
       texHeight_(other.texHeight_) {}
 
+// Values only, so a sprite assigned to itself stays as it was.
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
 hgeSprite& hgeSprite::operator=(const hgeSprite& other) {
     // Both hold a reference to the one engine object; only the picture is copied.
     quad_ = other.quad_;

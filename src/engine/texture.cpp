@@ -253,6 +253,9 @@ bool EngineImpl::CreateDenseTexture(HGE& hge, TextureEntry& entry, int density) 
     return MakeTextureFrom(entry, density, DecodedPixels{DecodeSurface(name, data)});
 }
 
+// Takes the decode by value so that its pixels are freed as soon as the
+// texture is made.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded) {
     SDL_Surface* surface = decoded.surface.get();
     if (surface == nullptr) {

@@ -20,6 +20,7 @@
 #include "game/rule_script.h"
 #include "game/score.h"
 #include "game/shooter.h"
+#include "game/shooter_pictures.h"
 
 class HGE;
 struct Sounds;
@@ -64,7 +65,8 @@ struct Game {
     PropState props;
     PropAnimations propAnimations;  // the prop icons, the flying and the armed bomb
     FlyingBlock flying;
-    Shooter shooter;
+    Shooter shooter;                  // the launcher's rule state, plain values
+    ShooterPictures shooterPictures;  // its pictures, following its colours
     AimLine aimLine;
     ResumeKeys resumeKeys;  // the game frame's Space and left-button flags
     Hud hud;

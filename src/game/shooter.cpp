@@ -1,5 +1,6 @@
 #include "game/shooter.h"
 
+#include "board/block_animations.h"
 #include "board/board.h"
 #include "engine/hge.h"
 #include "game/game.h"
@@ -52,9 +53,9 @@ void Fire(Game& game) {
 
 }  // namespace
 
-void LoadShooter(Shooter& shooter) {
+void LoadShooter(Shooter& shooter, ShooterPictures& pictures) {
     LayoutScript layout("shooter", "res/block_shoot.pak", "script/block_shoot.luac");
-    shooter.launcher = layout.AnimationCopy("shoot_name");
+    pictures.launcher = layout.AnimationCopy("shoot_name");
     shooter.x = layout.Int("shoot_x");
     shooter.y = layout.Int("shoot_y");
     shooter.currentX = layout.Int("shoot_current_x");
@@ -63,7 +64,7 @@ void LoadShooter(Shooter& shooter) {
     shooter.nextY = layout.Int("shoot_next_y");
     shooter.aimLimit = static_cast<float>(layout.Number("shoot_min_angle")) * kDegreesToRadians;
     shooter.limitTime = static_cast<float>(layout.Number("shoot_limit_time"));
-    shooter.resources = layout.TakeManager();
+    pictures.resources = layout.TakeManager();
 }
 
 void ResetShooter(Game& game) {
@@ -115,8 +116,8 @@ void SetShooterColours(Game& game, int current, int next) {
     Shooter& shooter = game.shooter;
     shooter.current = current;
     shooter.next = next;
-    shooter.currentBlock = CopyOf(FallAnimationFor(game.blocks, current));
-    shooter.nextBlock = CopyOf(FallAnimationFor(game.blocks, next));
+    game.shooterPictures.currentBlock = CopyOf(FallAnimationFor(game.blocks, current));
+    game.shooterPictures.nextBlock = CopyOf(FallAnimationFor(game.blocks, next));
 }
 
 void UpdateShooter(Game& game, float dt) {
@@ -148,8 +149,8 @@ void UpdateShooter(Game& game, float dt) {
         shooter.clickPending = false;
     }
 
-    if (shooter.launcher) {
-        shooter.launcher->Update(dt);
+    if (game.shooterPictures.launcher) {
+        game.shooterPictures.launcher->Update(dt);
     }
 
     // A player who waits too long has the block fired for them.
@@ -239,27 +240,28 @@ void RefreshShooterColours(Game& game) {
     };
     if (!present(shooter.current)) {
         shooter.current = PickColour(shooter, *game.hge);
-        shooter.currentBlock = CopyOf(FallAnimationFor(game.blocks, shooter.current));
+        game.shooterPictures.currentBlock = CopyOf(FallAnimationFor(game.blocks, shooter.current));
     }
     if (!present(shooter.next)) {
         shooter.next = PickColour(shooter, *game.hge);
-        shooter.nextBlock = CopyOf(FallAnimationFor(game.blocks, shooter.next));
+        game.shooterPictures.nextBlock = CopyOf(FallAnimationFor(game.blocks, shooter.next));
     }
 }
 
 void RenderShooter(Game& game) {
-    Shooter& shooter = game.shooter;
-    if (shooter.launcher) {
-        shooter.launcher->RenderEx(static_cast<float>(shooter.x), static_cast<float>(shooter.y),
-                                   shooter.angle, 1.0f, 1.0f);
+    const Shooter& shooter = game.shooter;
+    ShooterPictures& pictures = game.shooterPictures;
+    if (pictures.launcher) {
+        pictures.launcher->RenderEx(static_cast<float>(shooter.x), static_cast<float>(shooter.y),
+                                    shooter.angle, 1.0f, 1.0f);
     }
-    if (shooter.currentBlock) {
-        shooter.currentBlock->Render(static_cast<float>(shooter.currentX),
-                                     static_cast<float>(shooter.currentY));
+    if (pictures.currentBlock) {
+        pictures.currentBlock->Render(static_cast<float>(shooter.currentX),
+                                      static_cast<float>(shooter.currentY));
     }
-    if (shooter.nextBlock) {
-        shooter.nextBlock->Render(static_cast<float>(shooter.nextX),
-                                  static_cast<float>(shooter.nextY));
+    if (pictures.nextBlock) {
+        pictures.nextBlock->Render(static_cast<float>(shooter.nextX),
+                                   static_cast<float>(shooter.nextY));
     }
     // An armed shot shows its icon over the current block.
     hgeAnimation* armed = nullptr;

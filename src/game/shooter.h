@@ -3,12 +3,10 @@
 // in the field, or by itself when the player waits too long.
 #pragma once
 
-#include "board/block_animations.h"
-#include "engine/animation.h"
-#include "engine/resource_manager.h"
+#include "board/cell.h"
+#include "game/shooter_pictures.h"
 
 #include <array>
-#include <memory>
 
 class HGE;
 struct Board;
@@ -17,9 +15,9 @@ struct Game;
 // π/180 as a single-precision value: script degrees to radians.
 inline constexpr float kDegreesToRadians = 0.017453292f;
 
+// What the rules read and write of the launcher, as plain values: a shot
+// simulation copies it whole. Its pictures live beside it in ShooterPictures.
 struct Shooter {
-    std::unique_ptr<hgeResourceManager> resources;  // res/block_shoot.pak, kept for the run
-    std::unique_ptr<hgeAnimation> launcher;
     int x = 0;  // shoot_x, shoot_y: the pivot, where a fired block starts
     int y = 0;
     int currentX = 0;  // where the current block and the armed-prop icon are drawn
@@ -33,8 +31,6 @@ struct Shooter {
     float shotTimer = 0.0f;  // ShotTimer: seconds since the last shot or the level set-up
     int current = 1;         // CurrentColour
     int next = 1;            // NextColour
-    std::unique_ptr<hgeAnimation> currentBlock;
-    std::unique_ptr<hgeAnimation> nextBlock;
     bool spaceHeld = false;  // Space fired (or resumed the game) and is not yet released
     // The mouse: where it was last frame (once known), whether the left
     // button is held, and a click in the field that has yet to fire.
@@ -45,10 +41,13 @@ struct Shooter {
     bool mouseHeld = false;
     bool clickPending = false;
     std::array<bool, kBlockColours> coloursPresent{};  // ColoursPresent, colours 1..7
+
+    bool operator==(const Shooter&) const = default;
 };
 
-// Reads script/block_shoot.luac and res/block_shoot.pak.
-void LoadShooter(Shooter& shooter);
+// Reads script/block_shoot.luac and res/block_shoot.pak: the places and
+// limits into the shooter, the launcher into its pictures.
+void LoadShooter(Shooter& shooter, ShooterPictures& pictures);
 // At the end of every level set-up: straight up, a fresh timer and fresh
 // colours from the board.
 void ResetShooter(Game& game);
@@ -79,9 +78,10 @@ void LaunchCurrentBlock(Game& game);
 // current speed mode.
 void FireBlock(Game& game, int colour, float x, float y, float angle);
 // After a landing that took blocks off: a current or next colour no longer on
-// the board is replaced.
+// the board is replaced, and its picture with it.
 void RefreshShooterColours(Game& game);
-// Sets the current and next colours and their pictures.
+// Sets the current and next colours and makes both pictures again (each
+// from its first frame).
 void SetShooterColours(Game& game, int current, int next);
 
 // The launcher turned to the aim, the current and next blocks, the armed-prop

@@ -15,9 +15,9 @@ namespace {
 // (a rule script without speeds fires it at speed 0).
 constexpr float kMaxFlightSeconds = 30.0f;
 
-// What a landing reads: the grid (a plain copy of the board's values), the
-// level and points, the props, and the shooter's pivot, aim limit and
-// colours. No sounds, templates, pictures or screens.
+// What a landing reads: the grid and the shooter (plain copies of their
+// values), the level and points, the props. No sounds, templates, pictures
+// or screens.
 void CopyForTrial(const Game& game, Game& trial) {
     trial.hge = game.hge;
     trial.screenWidth = game.screenWidth;
@@ -28,15 +28,7 @@ void CopyForTrial(const Game& game, Game& trial) {
     trial.level = game.level;
     trial.score = game.score;
     trial.props = game.props;
-    const Shooter& shooter = game.shooter;
-    trial.shooter.x = shooter.x;
-    trial.shooter.y = shooter.y;
-    trial.shooter.aimLimit = shooter.aimLimit;
-    trial.shooter.limitTime = shooter.limitTime;
-    trial.shooter.angle = shooter.angle;
-    trial.shooter.current = shooter.current;
-    trial.shooter.next = shooter.next;
-    trial.shooter.coloursPresent = shooter.coloursPresent;
+    trial.shooter = game.shooter;
 }
 
 // Lends the game's rule script (its speeds) to the trial for as long as this

@@ -33,7 +33,7 @@ bool ParseFloat(const std::string& word, float& value) {
     return ec == std::errc() && ptr == end;
 }
 
-void Deliver(ReplayContext& context, InputEvent event) {
+void Deliver(ReplayContext& context, const InputEvent& event) {
     context.hge.DeliverEvent(event);
 }
 
