@@ -3,6 +3,7 @@
 // and anything that spoils the shown frame, draws it whole.
 #include "engine/hge.h"
 #include "engine/offscreen/offscreen_backend.h"
+#include "offscreen_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,18 @@ public:
 class RepeatedFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge = hgeCreate(HGE_VERSION);
         auto owned = std::make_unique<ShowingBackend>();
         backend = owned.get();
-        hge->System_SetStateInt(HGE_SCREENWIDTH, 16);
-        hge->System_SetStateInt(HGE_SCREENHEIGHT, 16);
-        hge->System_SetBackend(std::move(owned));
-        ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+        OffscreenEngine engine =
+            StartOffscreenEngine({.width = 16, .height = 16, .backend = std::move(owned)});
+        hge = engine.hge;
+        ASSERT_EQ(engine.error, "");
         tex = hge->Texture_Create(4, 4);
         Fill(0xFF3060A0);
     }
     void TearDown() override {
         hge->Texture_Free(tex);
-        hge->System_Shutdown();
-        hge->Release();
+        StopOffscreenEngine(hge);
     }
 
     void Fill(DWORD colour) {
