@@ -31,7 +31,7 @@ void SetAppState(App& app, AppState state) {
     }
     if (state == AppState::Menu && before == AppState::Game) {
         // A game left in play: the next one opens with the ready banner.
-        KeepBannerSheets(app.game.banners, BannerSheets::Opening);
+        KeepBannerSheets(app.game.banners, BannerSheets::Ready);
     }
     if (state == AppState::Game) {
         // The ready banner with its sound, then GameState Ready.

@@ -51,7 +51,7 @@ void ClickStep(App& app, int px, int py) {
         app.appState = AppState::Menu;
         PlaySound(app.sounds, MenuMusic, true);
         CloseGameMenu(menu);
-        KeepBannerSheets(game.banners, BannerSheets::Opening);
+        KeepBannerSheets(game.banners, BannerSheets::Ready);
         return;
     }
     if (menu.settings.OnMouseUp(px, py)) {
@@ -101,6 +101,9 @@ void PlayFrame(Game& game, float dt) {
     UpdateProps(game, dt);
     UpdateRemovals(game.effects, dt);
     UpdateFallingBlocks(game.effects, dt, game.screenHeight, game.board.blockHeight);
+    if (game.gameState == GameState::Playing) {
+        KeepPlaySheets(game);  // the board may have brought the level's end nearer
+    }
 }
 
 // The bursts, removals and falling blocks of the last shot play to their end

@@ -46,8 +46,8 @@ void HGE::Release() {
 namespace {
 
 // Pictures let go (Texture_Release) leave free blocks of megabytes inside
-// the allocator's heaps, where they would stay resident; after the frame
-// that let them go, and the renderer with them, they are given back.
+// the allocator's heaps, where they would stay resident; they are given back
+// before the scene that may draw new ones, and after a frame that let more go.
 void GiveBackFreedPictures(EngineImpl& e) {
     if (!e.texturesReleased) {
         return;
@@ -143,6 +143,7 @@ bool HGE::System_Start() {
         if (e.frameFunc()) {
             break;
         }
+        GiveBackFreedPictures(e);
         if (e.renderFunc) {
             e.renderFunc();
         }

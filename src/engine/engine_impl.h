@@ -83,10 +83,10 @@ public:
     // Makes entry's SDL texture at a density from pixels decoded for it;
     // false when they do not fit.
     bool MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded);
-    // Makes entry's SDL texture at its own size straight from a decoded
-    // surface of that size (turned to ARGB in place), unless entry holds its
+    // Makes entry's SDL texture at its own size straight from decoded pixels
+    // of that size (given back as they are uploaded), unless entry holds its
     // own pixels, which are uploaded instead; false when SDL fails.
-    bool UploadDecoded(TextureEntry& entry, SDL_Surface& surface);
+    bool UploadDecoded(TextureEntry& entry, DecodedPixels& decoded);
     // The density a texture is drawn at now: the engine's for a loaded
     // texture with a twin, else 1.
     int WantedDensity(const TextureEntry& entry) const;

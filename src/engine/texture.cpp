@@ -1,14 +1,16 @@
 // Textures: a CPU copy of every texture's pixels, mirrored into an SDL
 // texture that the renderer draws from. A PNG file is decoded when it is
-// first drawn or locked, a loaded texture is drawn straight from the
-// decoder's surface, and its copy goes once the SDL texture has it. At a
-// pixel density of 2 a loaded texture is drawn from its file's NAME@2x twin
-// where there is one.
+// first drawn or locked, a loaded texture is uploaded straight from the
+// decoded pixels, a band of rows at a time, and its copy goes once the SDL
+// texture has it. At a pixel density of 2 a loaded texture is drawn from its
+// file's NAME@2x twin where there is one.
 #include "engine/diagnostic.h"
 #include "engine/engine_impl.h"
+#include "engine/png_decode.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -16,6 +18,8 @@
 #include <utility>
 
 namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Anything bigger is a mistake, not a texture.
 constexpr int kMaxTextureSide = 16384;
@@ -55,16 +59,15 @@ bool PngSize(const std::vector<std::uint8_t>& data, int& width, int& height) {
     return true;
 }
 
-// Decodes an image file's bytes into a 32-bit surface, in the decoder's own
-// ARGB8888 or ABGR8888 (PNG's byte order) so that a big picture is not
-// copied once more, anything else converted to ARGB8888; null with a message
-// on stderr naming the file. Safe on a worker thread.
+// Decodes an image file other than a PNG into a 32-bit surface, in ARGB8888
+// or ABGR8888, anything else converted to ARGB8888; null with a message on
+// stderr naming the file. Safe on a worker thread.
 SurfacePtr DecodeSurface(const std::string& filename, const std::vector<std::uint8_t>& data) {
     SDL_Surface* loaded =
         IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
     if (loaded == nullptr) {
         Diagnose(filename, Format("cannot decode the image: %s", IMG_GetError()));
-        return nullptr;
+        return SurfacePtr(nullptr, SDL_FreeSurface);
     }
     if (loaded->format->format != SDL_PIXELFORMAT_ARGB8888 &&
         loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
@@ -72,27 +75,25 @@ SurfacePtr DecodeSurface(const std::string& filename, const std::vector<std::uin
         SDL_FreeSurface(loaded);
         if (argb == nullptr) {
             Diagnose(filename, Format("cannot convert the image: %s", SDL_GetError()));
-            return nullptr;
+            return SurfacePtr(nullptr, SDL_FreeSurface);
         }
         loaded = argb;
     }
     if (!SizeFits(loaded->w, loaded->h)) {
         Diagnose(filename, Format("cannot create a %dx%d texture", loaded->w, loaded->h));
         SDL_FreeSurface(loaded);
-        return nullptr;
+        return SurfacePtr(nullptr, SDL_FreeSurface);
     }
     return SurfacePtr(loaded, SDL_FreeSurface);
 }
 
-// The surface's pixels as 0xAARRGGBB, row after row.
-std::vector<DWORD> ArgbPixels(SDL_Surface& surface) {
-    std::vector<DWORD> pixels(static_cast<std::size_t>(surface.w) * surface.h);
+// Copies the surface's pixels as 0xAARRGGBB, row after row, to out.
+void CopyArgb(SDL_Surface& surface, DWORD* out) {
     const bool swap = surface.format->format == SDL_PIXELFORMAT_ABGR8888;
     SDL_LockSurface(&surface);
-    for (int y = 0; y < surface.h; ++y) {
+    for (int y = 0; y < surface.h; ++y, out += surface.w) {
         const auto* row = reinterpret_cast<const DWORD*>(
             static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
-        DWORD* out = &pixels[static_cast<std::size_t>(y) * surface.w];
         if (!swap) {
             std::memcpy(out, row, static_cast<std::size_t>(surface.w) * 4);
             continue;
@@ -103,21 +104,48 @@ std::vector<DWORD> ArgbPixels(SDL_Surface& surface) {
         }
     }
     SDL_UnlockSurface(&surface);
+}
+
+// Decodes an image file's bytes into ARGB pixels of their own: a PNG by
+// libpng row by row, anything else by SDL_image and copied; empty with a
+// message on stderr naming the file. Safe on a worker thread.
+DecodedPixels DecodeFile(const std::string& filename, const std::vector<std::uint8_t>& data) {
+    if (IsPng(data)) {
+        return DecodePng(filename, data, kMaxTextureSide);
+    }
+    const SurfacePtr surface = DecodeSurface(filename, data);
+    if (!surface) {
+        return {};
+    }
+    DecodedPixels pixels(surface->w, surface->h);
+    if (pixels.Empty()) {
+        Diagnose(filename, Format("no memory for %dx%d pixels", surface->w, surface->h));
+        return {};
+    }
+    CopyArgb(*surface, pixels.Row(0));
     return pixels;
 }
 
-// Decodes an image file's bytes into ARGB pixels; false with a message on
-// stderr naming the file.
-bool DecodeImage(const std::string& filename, const std::vector<std::uint8_t>& data, int& width,
-                 int& height, std::vector<DWORD>& pixels) {
-    const SurfacePtr surface = DecodeSurface(filename, data);
-    if (!surface) {
-        return false;
+// The decoded pixels as a CPU copy.
+std::vector<DWORD> CopyOf(const DecodedPixels& decoded) {
+    const DWORD* first = decoded.Row(0);
+    return std::vector<DWORD>(first,
+                              first + static_cast<std::size_t>(decoded.Width()) * decoded.Height());
+}
+
+// Uploads decoded pixels into a texture of their size a band of rows at a
+// time, each band's memory given back once the renderer holds it: the
+// decoded picture and the renderer's copy are never both whole in memory.
+void UploadInBands(SDL_Texture* sdl, DecodedPixels& decoded) {
+    constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+    const int width = decoded.Width();
+    const int bandRows =
+        std::max(1, static_cast<int>(kBandBytes / (static_cast<std::size_t>(width) * 4)));
+    for (int y = 0; y < decoded.Height(); y += bandRows) {
+        const SDL_Rect band{0, y, width, std::min(bandRows, decoded.Height() - y)};
+        SDL_UpdateTexture(sdl, &band, decoded.Row(y), width * 4);
+        decoded.LetGoRowsAbove(y + band.h);
     }
-    width = surface->w;
-    height = surface->h;
-    pixels = ArgbPixels(*surface);
-    return true;
 }
 
 // What a decoded texture hides of what is under it.
@@ -158,70 +186,49 @@ void MarkBroken(TextureEntry& entry) {
 namespace {
 
 // Decodes a loaded texture's file: the bytes kept since its load once, later
-// the file read again. Null with a message on stderr naming the file.
-SurfacePtr DecodeOwnFile(HGE& hge, TextureEntry& entry) {
+// the file read again. Empty with a message on stderr naming the file.
+DecodedPixels DecodeOwnFile(HGE& hge, TextureEntry& entry) {
     if (entry.source.empty() || entry.broken) {
-        return nullptr;
+        return {};
     }
     std::vector<std::uint8_t> data;
     data.swap(entry.encoded);
     if (data.empty() && !ReadTextureFile(hge, entry.source, data)) {
-        return nullptr;
+        return {};
     }
-    SurfacePtr surface = DecodeSurface(entry.source, data);
-    if (surface && (surface->w != entry.width || surface->h != entry.height)) {
+    DecodedPixels decoded = DecodeFile(entry.source, data);
+    if (!decoded.Empty() && (decoded.Width() != entry.width || decoded.Height() != entry.height)) {
         Diagnose(entry.source, "the texture file changed size since it was loaded");
-        return nullptr;
+        return {};
     }
-    return surface;
-}
-
-// Turns a decoded surface's pixels into 0xAARRGGBB where they are not,
-// in place; the surface is only read as ARGB from then on.
-void MakeArgbInPlace(SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_ABGR8888) {
-        return;
-    }
-    SDL_LockSurface(&surface);
-    for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<DWORD*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                             static_cast<std::size_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            const DWORD p = row[x];  // red and blue change places
-            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-        }
-    }
-    SDL_UnlockSurface(&surface);
+    return decoded;
 }
 
 }  // namespace
 
 bool ReloadTexturePixels(HGE& hge, TextureEntry& entry) {
-    const SurfacePtr surface = DecodeOwnFile(hge, entry);
-    if (!surface) {
+    const DecodedPixels decoded = DecodeOwnFile(hge, entry);
+    if (decoded.Empty()) {
         return false;
     }
-    entry.pixels = ArgbPixels(*surface);
+    entry.pixels = CopyOf(decoded);
     FindOpaqueArea(entry);
     return true;
 }
 
-bool EngineImpl::UploadDecoded(TextureEntry& entry, SDL_Surface& surface) {
+bool EngineImpl::UploadDecoded(TextureEntry& entry, DecodedPixels& decoded) {
     if (!entry.pixels.empty()) {
         return CreateSdlTexture(entry) && entry.sdl != nullptr;  // its own copy comes first
     }
-    // The decoder's surface is the one copy: no pixel vector beside it.
-    MakeArgbInPlace(surface);
-    SDL_LockSurface(&surface);
-    const auto* pixels = static_cast<const DWORD*>(surface.pixels);
-    entry.opaqueArea = OpaqueArea(pixels, surface.w, surface.h, surface.pitch / 4);
+    // The decoded pixels are the one copy: no pixel vector beside them.
+    entry.opaqueArea =
+        OpaqueArea(decoded.Row(0), decoded.Width(), decoded.Height(), decoded.Width());
     entry.opaque = entry.opaqueArea == PixelRect{0, 0, entry.width, entry.height};
     const bool made = CreateSdlTexture(entry) && entry.sdl != nullptr;
     if (made) {
-        SDL_UpdateTexture(entry.sdl, nullptr, pixels, surface.pitch);
+        UploadInBands(entry.sdl, decoded);
         entry.dirty = false;
     }
-    SDL_UnlockSurface(&surface);
     return made;
 }
 
@@ -250,41 +257,38 @@ bool EngineImpl::CreateDenseTexture(HGE& hge, TextureEntry& entry, int density) 
         entry.noDenseFile = true;  // a texture drawn only at its own size
         return false;
     }
-    return MakeTextureFrom(entry, density, DecodedPixels{DecodeSurface(name, data)});
+    return MakeTextureFrom(entry, density, DecodeFile(name, data));
 }
 
 // Takes the decode by value so that its pixels are freed as soon as the
 // texture is made.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool EngineImpl::MakeTextureFrom(TextureEntry& entry, int density, DecodedPixels decoded) {
-    SDL_Surface* surface = decoded.surface.get();
-    if (surface == nullptr) {
+    if (decoded.Empty()) {
         if (density > 1) {
             entry.noDenseFile = true;
         }
         return false;
     }
-    if (surface->w != entry.width * density || surface->h != entry.height * density) {
+    if (decoded.Width() != entry.width * density || decoded.Height() != entry.height * density) {
         Diagnose(entry.source, Format("the %s file is %dx%d, not %d times its %dx%d; drawing that",
-                                      DenseName(entry.source, density).c_str(), surface->w,
-                                      surface->h, density, entry.width, entry.height));
+                                      DenseName(entry.source, density).c_str(), decoded.Width(),
+                                      decoded.Height(), density, entry.width, entry.height));
         if (density > 1) {
             entry.noDenseFile = true;
         }
         return false;
     }
     if (density == 1) {
-        return UploadDecoded(entry, *surface);
+        return UploadDecoded(entry, decoded);
     }
-    // Made in the decoder's byte order: the one copy is the upload.
-    SDL_Texture* sdl = SDL_CreateTexture(Renderer(), surface->format->format,
-                                         SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    SDL_Texture* sdl =
+        SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          decoded.Width(), decoded.Height());
     if (sdl == nullptr) {
         return false;
     }
-    SDL_LockSurface(surface);
-    SDL_UpdateTexture(sdl, nullptr, surface->pixels, surface->pitch);
-    SDL_UnlockSurface(surface);
+    UploadInBands(sdl, decoded);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     entry.sdl = sdl;
     entry.sdlDensity = density;
@@ -326,7 +330,7 @@ void EngineImpl::StartPreparing(HGE& hge, TextureEntry& entry) {
         if (before.valid()) {
             before.wait();
         }
-        DecodedPixels decoded{DecodeSurface(name, bytes)};
+        DecodedPixels decoded = DecodeFile(name, bytes);
         done->set_value();
         return decoded;
     });
@@ -413,13 +417,13 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     if (entry->sdl == nullptr) {
         // A loaded texture is decoded when it is first drawn; a file that
         // fails now says so once and draws as no texture from then on.
-        SurfacePtr decoded;
-        if (entry->pixels.empty() && !(decoded = DecodeOwnFile(hge, *entry))) {
+        DecodedPixels decoded;
+        if (entry->pixels.empty() && (decoded = DecodeOwnFile(hge, *entry)).Empty()) {
             MarkBroken(*entry);
             return nullptr;
         }
-        const bool made = decoded ? UploadDecoded(*entry, *decoded)
-                                  : CreateSdlTexture(*entry) && entry->sdl != nullptr;
+        const bool made = !decoded.Empty() ? UploadDecoded(*entry, decoded)
+                                           : CreateSdlTexture(*entry) && entry->sdl != nullptr;
         if (!made) {
             Diagnose(entry->source, Format("cannot create a %dx%d texture: %s", entry->width,
                                            entry->height, SDL_GetError()));
@@ -482,9 +486,13 @@ HTEXTURE HGE::Texture_Load(const std::string& filename) {
         e.textures.entries.push_back(std::move(entry));
         return static_cast<HTEXTURE>(e.textures.entries.size());
     }
-    if (!DecodeImage(filename, data, entry.width, entry.height, entry.pixels)) {
+    const DecodedPixels decoded = DecodeFile(filename, data);
+    if (decoded.Empty()) {
         return 0;
     }
+    entry.width = decoded.Width();
+    entry.height = decoded.Height();
+    entry.pixels = CopyOf(decoded);
     FindOpaqueArea(entry);
     if (!e.CreateSdlTexture(entry)) {
         Diagnose(filename, Format("cannot create a %dx%d texture", entry.width, entry.height));

@@ -12,6 +12,7 @@
 // CPU copy and its lock stay at the logical size.
 #pragma once
 
+#include "engine/decoded_pixels.h"
 #include "engine/hge.h"
 #include "engine/opaque_area.h"
 
@@ -22,14 +23,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-using SurfacePtr = std::shared_ptr<SDL_Surface>;
-
-// A picture decoded from its file's bytes: a 32-bit surface in ARGB8888 or
-// ABGR8888; null when that failed.
-struct DecodedPixels {
-    SurfacePtr surface;
-};
 
 struct TextureEntry {
     bool inUse = false;

@@ -3,6 +3,7 @@
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "game/game.h"
+#include "game/level_end.h"
 #include "ui/layout_script.h"
 
 #include <cmath>
@@ -65,13 +66,14 @@ void LoadBanners(Banners& banners) {
     banners.failX = layout.Int("fail_posx");
     banners.failY = layout.Int("fail_posy");
     banners.resources = layout.TakeManager();
-    KeepBannerSheets(banners, BannerSheets::Opening);
+    KeepBannerSheets(banners, BannerSheets::Ready);
 }
 
 void KeepBannerSheets(Banners& banners, BannerSheets which) {
-    const bool keep[3] = {which == BannerSheets::Opening,
-                          which == BannerSheets::Ending || which == BannerSheets::Pass,
-                          which == BannerSheets::Ending || which == BannerSheets::Fail};
+    banners.held = which;
+    const bool keep[3] = {which == BannerSheets::Ready,
+                          which == BannerSheets::PassAndFail || which == BannerSheets::Pass,
+                          which == BannerSheets::PassAndFail || which == BannerSheets::Fail};
     const hgeAnimation* sheets[3] = {banners.ready.get(), banners.pass.get(), banners.fail.get()};
     auto texture = [&sheets](int i) { return sheets[i] ? sheets[i]->GetTexture() : 0; };
     auto kept = [&](HTEXTURE tex) {
@@ -97,6 +99,22 @@ void KeepBannerSheets(Banners& banners, BannerSheets which) {
         }
     }
     hge->Release();
+}
+
+void KeepPlaySheets(Game& game) {
+    Banners& banners = game.banners;
+    const bool failHeld =
+        banners.held == BannerSheets::Fail || banners.held == BannerSheets::PassAndFail;
+    const bool fail =
+        StepsBeforeLoss(game.board) <= (failHeld ? kFailSheetReleaseSteps : kFailSheetSteps);
+    const bool pass = CanPassNow(game.level);
+    const BannerSheets wanted = pass && fail ? BannerSheets::PassAndFail
+                                : pass       ? BannerSheets::Pass
+                                : fail       ? BannerSheets::Fail
+                                             : BannerSheets::None;
+    if (wanted != banners.held) {
+        KeepBannerSheets(banners, wanted);
+    }
 }
 
 hgeAnimation* BannerOf(Banners& banners, int kind) {
@@ -138,17 +156,17 @@ void UpdateBanner(Game& game, float dt) {
     switch (game.bannerKind) {
         case GameState::Ready:
             game.gameState = GameState::Playing;
-            KeepBannerSheets(banners, BannerSheets::Ending);
+            KeepPlaySheets(game);
             break;
         case GameState::PassBanner:
             game.gameState = GameState::PassScreen;
             game.passScreen.active = true;
-            KeepBannerSheets(banners, BannerSheets::Opening);
+            KeepBannerSheets(banners, BannerSheets::Ready);
             break;
         case GameState::FailBanner:
             game.gameState = GameState::FailScreen;
             game.failScreen.active = true;
-            KeepBannerSheets(banners, BannerSheets::Opening);
+            KeepBannerSheets(banners, BannerSheets::Ready);
             break;
     }
 }

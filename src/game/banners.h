@@ -15,6 +15,9 @@ struct Game;
 // How long a banner shows when there is no picture to play through.
 inline constexpr float kBannerFallbackSeconds = 1.5f;
 
+// The banners whose sheets are held decoded.
+enum class BannerSheets { None, Ready, Pass, Fail, PassAndFail };
+
 struct Banners {
     std::unique_ptr<hgeResourceManager> resources;
     std::unique_ptr<hgeAnimation> ready;  // banner kind Ready
@@ -26,7 +29,8 @@ struct Banners {
     int passY = 0;
     int failX = 0;
     int failY = 0;
-    float elapsed = 0.0f;  // seconds the current banner has shown
+    float elapsed = 0.0f;                    // seconds the current banner has shown
+    BannerSheets held = BannerSheets::None;  // the sheets last asked to be held
 };
 
 // The longest a banner shows: no limit for one that stops on its own, one
@@ -44,10 +48,17 @@ hgeAnimation* BannerOf(Banners& banners, int kind);
 void RestartBanner(Banners& banners, int kind);
 // The sheets are big: only those of the banners that can show next are
 // decoded ahead, and the others let go of their pixels. Before a level the
-// ready banner's sheet; while playing the pass and fail sheets; while one
+// ready banner's sheet; while playing the pass and fail sheets, each from
+// the moment the rules let its banner come soon (KeepPlaySheets); while one
 // shows, its own.
-enum class BannerSheets { Opening, Ending, Pass, Fail };
 void KeepBannerSheets(Banners& banners, BannerSheets which);
+// While playing, called after each frame: the pass sheet once no rows are
+// left to come, the fail sheet once kFailSheetSteps board steps could lose
+// the level, let go again when the board is kFailSheetReleaseSteps clear. A
+// banner that comes anyway is decoded then, at the cost of a late frame.
+inline constexpr int kFailSheetSteps = 2;
+inline constexpr int kFailSheetReleaseSteps = 4;
+void KeepPlaySheets(Game& game);
 // Advances the current banner; when it has stopped or had its time, play
 // starts or the pass or fail screen takes over.
 void UpdateBanner(Game& game, float dt);

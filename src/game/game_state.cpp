@@ -7,7 +7,7 @@ void SetGameState(Game& game, int value) {
     if (IsBannerKind(value)) {
         game.bannerKind = value;
         RestartBanner(game.banners, value);
-        KeepBannerSheets(game.banners, value == GameState::Ready        ? BannerSheets::Opening
+        KeepBannerSheets(game.banners, value == GameState::Ready        ? BannerSheets::Ready
                                        : value == GameState::PassBanner ? BannerSheets::Pass
                                                                         : BannerSheets::Fail);
         const bool quiet = game.gameState == GameState::Paused ||
