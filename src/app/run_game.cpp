@@ -7,6 +7,7 @@
 #include "app/save_game.h"
 #include "engine/backend.h"
 #include "engine/hge.h"
+#include "engine/window/window_backend.h"
 #include "ui/sound.h"
 
 LaunchOptions::LaunchOptions() = default;
@@ -15,6 +16,13 @@ LaunchOptions::LaunchOptions(LaunchOptions&&) noexcept = default;
 LaunchOptions& LaunchOptions::operator=(LaunchOptions&&) noexcept = default;
 
 int RunGame(App& app, LaunchOptions options) {
+    if (!options.backend) {
+        // The window's question about the GL driver goes to a child process,
+        // which must start before the sound's thread does.
+        auto window = std::make_unique<WindowBackend>();
+        window->StartGlProbe();
+        options.backend = std::move(window);
+    }
     OpenAudio(app.sounds);
     app.saveDir = options.saveDir;
 

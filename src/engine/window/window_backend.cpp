@@ -4,6 +4,7 @@
 #include "engine/diagnostic.h"
 #include "engine/hge.h"
 #include "engine/window/keymap.h"
+#include "engine/window/window_renderer.h"
 #include "engine/window/window_size.h"
 
 #include <algorithm>
@@ -24,12 +25,22 @@ constexpr int kFastFramesForFallback = 30;
 
 WindowBackend::~WindowBackend() {
     Close();
+    FinishGlProbe(glProbe_);
+}
+
+void WindowBackend::StartGlProbe() {
+    if (glProbe_.pid <= 0) {
+        glProbe_ = ::StartGlProbe();
+    }
 }
 
 bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
     // SDL turns SIGINT and SIGTERM into SDL_QUIT only with its signal
     // handlers installed; make sure nothing switched them off.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    // Asked before this process starts its own display connection.
+    StartGlProbe();
+    const std::optional<std::string> glDriver = FinishGlProbe(glProbe_);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
@@ -67,11 +78,7 @@ bool WindowBackend::Open(const BackendConfig& config, std::string& error) {
     }
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 vsyncFlag = config.fps > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (renderer_ == nullptr) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
-    }
+    renderer_ = CreateWindowRenderer(window_, config.fps <= 0, glDriver);
     if (renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         Close();

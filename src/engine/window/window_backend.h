@@ -4,6 +4,7 @@
 
 #include "engine/backend.h"
 #include "engine/gamepad.h"
+#include "engine/window/window_renderer.h"
 
 class WindowBackend : public Backend {
 public:
@@ -12,6 +13,10 @@ public:
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;
 
+    // Asks a child process which GL driver the window would get, while this
+    // process has a single thread still; Open takes the answer. Without it
+    // Open asks then, if it still can, else the driver itself.
+    void StartGlProbe();
     bool Open(const BackendConfig& config, std::string& error) override;
     void Close() override;
     SDL_Renderer* Renderer() override { return renderer_; }
@@ -48,6 +53,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     Gamepads gamepads_;
+    GlProbe glProbe_;
     int logicalWidth_ = 0, logicalHeight_ = 0;
     SDL_Rect textInputRect_{};  // logical pixels
     bool fullscreen_ = false;
