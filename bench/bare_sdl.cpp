@@ -4,13 +4,19 @@
 // with SDL_Delay. It ends on SDL_QUIT (SIGTERM, closing the window) or after
 // --frames N frames. --size WxH opens the window at that size instead (the
 // picture keeps its 800×600 logical size, scaled as the game's is).
+// By default the renderer is the one any SDL program gets (the accelerated
+// one, on whatever GL driver there is); --game-renderer makes it the way the
+// game's window does, which draws in software when the GL driver does.
 //
-//     bubblehive-bare-sdl [--fps N] [--frames N] [--size WxH]
+//     bubblehive-bare-sdl [--fps N] [--frames N] [--size WxH] [--game-renderer]
+#include "engine/window/window_renderer.h"
+
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -32,6 +38,7 @@ int main(int argc, char** argv) {
     int frames = 0;  // 0: until SDL_QUIT
     int width = 800;
     int height = 600;
+    bool gameRenderer = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--size" && i + 1 < argc) {
@@ -43,6 +50,8 @@ int main(int argc, char** argv) {
                              size.c_str());
                 return 2;
             }
+        } else if (option == "--game-renderer") {
+            gameRenderer = true;
         } else if ((option == "--fps" || option == "--frames") && i + 1 < argc) {
             if (!ReadCount(argv[++i], option == "--fps" ? fps : frames)) {
                 std::fprintf(stderr, "bubblehive-bare-sdl: %s takes a number from 1, not `%s`\n",
@@ -51,11 +60,16 @@ int main(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "usage: bubblehive-bare-sdl [--fps N] [--frames N] [--size WxH]\n");
+                         "usage: bubblehive-bare-sdl [--fps N] [--frames N] [--size WxH] "
+                         "[--game-renderer]\n");
             return 2;
         }
     }
 
+    // The game asks a child process about the GL driver before it starts
+    // its own video.
+    GlProbe probe = gameRenderer ? StartGlProbe() : GlProbe{};
+    const std::optional<std::string> glDriver = FinishGlProbe(probe);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bubblehive-bare-sdl: cannot start the video system: %s\n",
                      SDL_GetError());
@@ -69,12 +83,16 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    // As the window backend does with a fixed frame rate: no vsync, an
-    // accelerated renderer if there is one, else the software one.
+    // With a fixed frame rate, as the game: no vsync.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = nullptr;
+    if (gameRenderer) {
+        renderer = CreateWindowRenderer(window, false, glDriver);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer == nullptr) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (renderer == nullptr) {
         std::fprintf(stderr, "bubblehive-bare-sdl: cannot create a renderer: %s\n", SDL_GetError());
