@@ -1,7 +1,9 @@
 // PNG files decoded by libpng straight into ARGB pixels: every kind of file
-// reads as SDL_image reads it, a damaged one gives a line naming it and no
-// pixels, and a picture taller than one upload band draws whole, every row
-// in its place, once its decoded rows have been given back band by band.
+// reads as SDL_image reads it, whole or a band of rows at a time, a damaged
+// one gives a line naming it and no pixels, and a picture taller than one
+// upload band draws whole, every row in its place, once its decoded rows
+// have been given back band by band, also when it was prepared ahead and
+// let go or freed while its bands were still coming.
 #include "engine/png_decode.h"
 #include "engine/hge.h"
 #include "engine/offscreen/offscreen_backend.h"
@@ -86,21 +88,42 @@ std::vector<DWORD> PixelsOf(const DecodedPixels& decoded) {
     return pixels;
 }
 
+const struct {
+    const char* name;
+    png_uint_32 format;
+} kKinds[] = {
+    {"RGBA", PNG_FORMAT_RGBA},
+    {"RGB", PNG_FORMAT_RGB},
+    {"grey and alpha", PNG_FORMAT_GA},
+    {"grey", PNG_FORMAT_GRAY},
+    {"palette with alpha", PNG_FORMAT_RGBA_COLORMAP},
+    {"palette", PNG_FORMAT_RGB_COLORMAP},
+    {"16-bit RGBA", PNG_FORMAT_LINEAR_RGB_ALPHA},
+    {"16-bit grey", PNG_FORMAT_LINEAR_Y},
+};
+
+// The bands a decode in bands hands over, checked to come top to bottom,
+// put together.
+struct Collected {
+    std::vector<DWORD> pixels;
+    int bands = 0;
+    int width = 0;
+};
+
+bool CollectBands(const std::string& name, const Bytes& bytes, std::size_t bandBytes,
+                  Collected& out, int stopAfter = -1) {
+    return DecodePngInBands(name, bytes, 16384, bandBytes, [&](DecodedPixels&& band, int y) {
+        EXPECT_EQ(y * out.width, static_cast<int>(out.pixels.size())) << "a band out of order";
+        out.width = band.Width();
+        EXPECT_EQ(y * out.width, static_cast<int>(out.pixels.size()));
+        const std::vector<DWORD> rows = PixelsOf(band);
+        out.pixels.insert(out.pixels.end(), rows.begin(), rows.end());
+        return ++out.bands != stopAfter;
+    });
+}
+
 TEST(PngDecodeTest, EveryKindOfFileReadsAsSdlImageReadsIt) {
-    const struct {
-        const char* name;
-        png_uint_32 format;
-    } kinds[] = {
-        {"RGBA", PNG_FORMAT_RGBA},
-        {"RGB", PNG_FORMAT_RGB},
-        {"grey and alpha", PNG_FORMAT_GA},
-        {"grey", PNG_FORMAT_GRAY},
-        {"palette with alpha", PNG_FORMAT_RGBA_COLORMAP},
-        {"palette", PNG_FORMAT_RGB_COLORMAP},
-        {"16-bit RGBA", PNG_FORMAT_LINEAR_RGB_ALPHA},
-        {"16-bit grey", PNG_FORMAT_LINEAR_Y},
-    };
-    for (const auto& kind : kinds) {
+    for (const auto& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         const Bytes bytes = WritePng(kind.format);
         ASSERT_TRUE(IsPng(bytes));
@@ -110,6 +133,38 @@ TEST(PngDecodeTest, EveryKindOfFileReadsAsSdlImageReadsIt) {
         EXPECT_EQ(decoded.Height(), 5);
         EXPECT_EQ(PixelsOf(decoded), SdlImagePixels(bytes));
     }
+}
+
+// Two rows a band (a 7-pixel row is 28 bytes), and one band for the whole.
+TEST(PngDecodeTest, DecodedInBandsTheRowsAreThoseOfTheWholeDecode) {
+    for (const auto& kind : kKinds) {
+        for (const std::size_t bandBytes : {std::size_t{56}, std::size_t{1} << 20}) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(bandBytes) + " bytes");
+            const Bytes bytes = WritePng(kind.format);
+            Collected collected;
+            ASSERT_TRUE(CollectBands("tex/kind.png", bytes, bandBytes, collected));
+            EXPECT_EQ(collected.bands, bandBytes == 56 ? 3 : 1);
+            EXPECT_EQ(collected.pixels, PixelsOf(DecodePng("tex/kind.png", bytes, 16384)));
+        }
+    }
+}
+
+TEST(PngDecodeTest, ADecodeInBandsStopsAtAFaultOrWhenNoMoreAreWanted) {
+    const Bytes good = WritePng(PNG_FORMAT_RGBA);
+    Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() * 3 / 4));
+    testing::internal::CaptureStderr();
+    Collected cut;
+    EXPECT_FALSE(CollectBands("tex/cut.png", truncated, 28, cut));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(cut.bands, 5);
+    EXPECT_NE(said.find("tex/cut.png: cannot decode the image"), std::string::npos) << said;
+
+    testing::internal::CaptureStderr();
+    Collected stopped;
+    EXPECT_FALSE(CollectBands("tex/stopped.png", good, 28, stopped, 2));
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stopped.bands, 2);
+    EXPECT_EQ(said, "") << "a decode no longer wanted is no fault";
 }
 
 TEST(PngDecodeTest, ADamagedFileGivesNoPixelsAndALineNamingIt) {
@@ -167,11 +222,23 @@ TEST(PngDecodeTest, APictureTallerThanABandDrawsWhole) {
     OffscreenBackend* backend = offscreen.get();
     hge->System_SetBackend(std::move(offscreen));
     ASSERT_TRUE(hge->System_Initiate());
-    for (bool prepared : {false, true}) {
-        SCOPED_TRACE(prepared ? "prepared" : "decoded at its first draw");
-        const HTEXTURE tex = hge->Texture_Load("tex/tall.png");
+    // Prepared, it comes in 512 KiB bands, at most two waiting: the worker
+    // is still at work when the texture is let go or freed.
+    enum class Way { Cold, Prepared, PreparedThenReleased, PreparedThenFreed };
+    for (const Way way :
+         {Way::Cold, Way::Prepared, Way::PreparedThenReleased, Way::PreparedThenFreed}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HTEXTURE tex = hge->Texture_Load("tex/tall.png");
         ASSERT_NE(tex, 0u);
-        if (prepared) {
+        if (way != Way::Cold) {
+            hge->Texture_Prepare(tex);
+        }
+        if (way == Way::PreparedThenReleased) {
+            hge->Texture_Release(tex);
+        }
+        if (way == Way::PreparedThenFreed) {
+            hge->Texture_Free(tex);
+            tex = hge->Texture_Load("tex/tall.png");
             hge->Texture_Prepare(tex);
         }
         ASSERT_TRUE(hge->Gfx_BeginScene());
@@ -202,6 +269,8 @@ TEST(PngDecodeTest, APictureTallerThanABandDrawsWhole) {
         hge->Texture_Unlock(tex);
         hge->Texture_Free(tex);
     }
+    // A prepare still under way when the engine shuts down ends with it.
+    hge->Texture_Prepare(hge->Texture_Load("tex/tall.png"));
     hge->System_Shutdown();
     hge->Release();
 }

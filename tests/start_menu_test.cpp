@@ -1,10 +1,12 @@
 // The start menu's buttons: the order of the click step and where it stops,
-// the sub-screens that a click opens, and presses that began elsewhere.
+// the sub-screens that a click opens, and presses that began elsewhere; the
+// ready banner's sheet held only on the screens a game can start from.
 #include "screens/start_menu.h"
 #include "app/app.h"
 #include "app/menu_frame.h"
 #include "counting_stream.h"
 #include "engine/offscreen/offscreen_backend.h"
+#include "game/banners.h"
 #include "offscreen_engine.h"
 #include "ui/sound.h"
 
@@ -234,4 +236,30 @@ TEST_F(StartMenuTest, EnterClicksTheFocusedButtonAndEscDoesNothing) {
     EXPECT_EQ(sound->plays, 1);
     EXPECT_EQ(menu.top.state, ButtonNormal) << "as after a click";
     EXPECT_FALSE(menu.top.focused) << "no focus shows behind a sub-screen";
+}
+
+TEST_F(StartMenuTest, TheReadySheetIsHeldOnlyWhileAGameCanStartNext) {
+    const struct {
+        MenuState state;
+        bool slotInUse;
+        AppState app;
+        BannerSheets held;
+    } steps[] = {
+        {MenuState::SaveSlots, false, AppState::Menu, BannerSheets::None},  // nothing to continue
+        {MenuState::NameInput, false, AppState::Menu, BannerSheets::Ready},
+        {MenuState::Main, false, AppState::Menu, BannerSheets::None},
+        {MenuState::SaveSlots, true, AppState::Menu, BannerSheets::Ready},  // Continue can start
+        {MenuState::HighScores, true, AppState::Menu, BannerSheets::None},
+        {MenuState::NameInput, true, AppState::Menu, BannerSheets::Ready},
+        // OK leaves the name input for a game: the sheet stays for its banner.
+        {MenuState::Main, true, AppState::Game, BannerSheets::Ready},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.state));
+        app.save.playerSave.slots[2].used = step.slotInUse ? 1 : 0;
+        app.appState = step.app;
+        menu.menuState = step.state;
+        Frame();
+        EXPECT_EQ(app.game.banners.held, step.held);
+    }
 }

@@ -9,19 +9,31 @@
 
 namespace {
 
-// The menu's pictures are not drawn while a game is played: their pixels go
-// and are read again when the menu shows once more.
-void ReleaseMenuPictures(App& app) {
-    for (const std::unique_ptr<hgeResourceManager>* resources :
-         {&app.logo.resources, &app.startMenu.resources, &app.nameInput.resources,
-          &app.saveSlots.resources, &app.highScores.resources}) {
+void ReleasePictures(std::initializer_list<const std::unique_ptr<hgeResourceManager>*> screens) {
+    for (const std::unique_ptr<hgeResourceManager>* resources : screens) {
         if (*resources) {
             (*resources)->ReleaseTextures();
         }
     }
 }
 
+// The menu's pictures are not drawn while a game is played: their pixels go
+// and are read again when the menu shows once more.
+void ReleaseMenuPictures(App& app) {
+    ReleasePictures({&app.logo.resources, &app.startMenu.resources, &app.nameInput.resources,
+                     &app.saveSlots.resources, &app.highScores.resources});
+}
+
 }  // namespace
+
+void ReleaseGamePictures(App& app) {
+    Game& game = app.game;
+    ReleasePictures({&game.blocks.resources, &game.propAnimations.resources,
+                     &game.aimLine.resources, &game.shooterPictures.resources, &game.hud.resources,
+                     &game.passScreen.resources, &game.failScreen.resources,
+                     &game.gameMenu.resources, &game.help.resources});
+    KeepBannerSheets(game.banners, BannerSheets::None);
+}
 
 void SetAppState(App& app, AppState state) {
     const AppState before = app.appState;
@@ -30,8 +42,8 @@ void SetAppState(App& app, AppState state) {
         ReleaseMenuPictures(app);
     }
     if (state == AppState::Menu && before == AppState::Game) {
-        // A game left in play: the next one opens with the ready banner.
-        KeepBannerSheets(app.game.banners, BannerSheets::Ready);
+        // The ready sheet comes back with the screens a game starts from.
+        ReleaseGamePictures(app);
     }
     if (state == AppState::Game) {
         // The ready banner with its sound, then GameState Ready.
@@ -45,5 +57,6 @@ void SetAppState(App& app, AppState state) {
 
 void EndLogo(App& app) {
     app.appState = AppState::Menu;
+    ReleasePictures({&app.logo.resources});  // never shown again
     PlaySound(app.sounds, MenuMusic, true);
 }

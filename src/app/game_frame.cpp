@@ -1,6 +1,7 @@
 #include "app/game_frame.h"
 
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/menu_frame.h"
 #include "app/save_game.h"
 #include "board/board.h"
@@ -51,7 +52,7 @@ void ClickStep(App& app, int px, int py) {
         app.appState = AppState::Menu;
         PlaySound(app.sounds, MenuMusic, true);
         CloseGameMenu(menu);
-        KeepBannerSheets(game.banners, BannerSheets::Ready);
+        ReleaseGamePictures(app);
         return;
     }
     if (menu.settings.OnMouseUp(px, py)) {

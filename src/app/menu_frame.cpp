@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/app_state.h"
 #include "engine/hge.h"
+#include "engine/resource_manager.h"
+#include "game/banners.h"
 #include "game/level_setup.h"
 
 #include <climits>
@@ -28,17 +30,67 @@ void ConfirmName(App& app) {
     SetUpLevel(app.game, 1);
 }
 
+// The pictures of the sub-screen a MenuState names; null for the main menu,
+// whose pictures every sub-screen is drawn over.
+hgeResourceManager* SubScreenPictures(App& app, MenuState state) {
+    switch (state) {
+        case MenuState::Main:
+            return nullptr;
+        case MenuState::NameInput:
+            return app.nameInput.resources.get();
+        case MenuState::SaveSlots:
+            return app.saveSlots.resources.get();
+        case MenuState::HighScores:
+            return app.highScores.resources.get();
+        case MenuState::Settings:
+            return app.settings.resources.get();
+    }
+    return nullptr;
+}
+
+// Whether a game can start from the sub-screen shown without another screen
+// first: OK in the name input, Continue on a slot in use.
+bool GameCanStartFrom(const App& app, MenuState state) {
+    if (state == MenuState::NameInput) {
+        return true;
+    }
+    if (state != MenuState::SaveSlots) {
+        return false;
+    }
+    for (const SlotSave& slot : app.save.playerSave.slots) {
+        if (slot.used != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A sub-screen left lets its pictures go until it shows again; the ready
+// banner's sheet is decoded ahead only while a game can start next.
+void LeaveSubScreen(App& app, MenuState left) {
+    if (hgeResourceManager* pictures = SubScreenPictures(app, left)) {
+        pictures->ReleaseTextures();
+    }
+    if (app.appState == AppState::Menu) {
+        KeepBannerSheets(app.game.banners, GameCanStartFrom(app, app.startMenu.menuState)
+                                               ? BannerSheets::Ready
+                                               : BannerSheets::None);
+    }
+}
+
 void SubScreenFrame(App& app) {
     StartMenu& menu = app.startMenu;
     if (menu.shownState != menu.menuState) {
         if (menu.shownState == MenuState::NameInput) {
             CloseNameInput(app.nameInput);
         }
+        LeaveSubScreen(app, menu.shownState);
         if (menu.menuState == MenuState::NameInput) {
             OpenNameInput(app.nameInput);
         }
         menu.shownState = menu.menuState;
     }
+    const MenuState running = menu.menuState;
     switch (menu.menuState) {
         case MenuState::Main:
             break;
@@ -54,6 +106,10 @@ void SubScreenFrame(App& app) {
         case MenuState::Settings:
             SettingsFrame(app);
             break;
+    }
+    if (menu.menuState != running) {
+        // Gone before the next screen's pictures are drawn.
+        LeaveSubScreen(app, running);
     }
 }
 

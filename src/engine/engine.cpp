@@ -45,14 +45,41 @@ void HGE::Release() {
 
 namespace {
 
+// A GL renderer keeps the textures its last frame drew until it draws
+// again, even once they are destroyed: one fully transparent pixel drawn and
+// flushed lets them go now, before the next scene makes new ones. The
+// picture does not change (the next scene clears it anyway).
+void LetRendererDropTextures(SDL_Renderer* renderer) {
+    if (renderer == nullptr || SDL_GetRenderTarget(renderer) != nullptr) {
+        return;
+    }
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer, &red, &green, &blue, &alpha);
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
+    SDL_Rect pixel{0, 0, 1, 1};
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+        SDL_RenderGetClipRect(renderer, &pixel);
+        pixel.w = pixel.h = 1;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer, &pixel);
+    SDL_RenderFlush(renderer);
+    SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+}
+
 // Pictures let go (Texture_Release) leave free blocks of megabytes inside
-// the allocator's heaps, where they would stay resident; they are given back
-// before the scene that may draw new ones, and after a frame that let more go.
+// the renderer and the allocator's heaps, where they would stay resident;
+// they are given back before the scene that may draw new ones, and after a
+// frame that let more go.
 void GiveBackFreedPictures(EngineImpl& e) {
     if (!e.texturesReleased) {
         return;
     }
     e.texturesReleased = false;
+    LetRendererDropTextures(e.Renderer());
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -96,6 +96,12 @@ public:
     // game prepared and has not drawn yet are prepared again for a new one.
     void UpdateDensity(HGE& hge);
     void DropFinishedDecodes();
+    // Uploads the bands a prepared texture's worker has decoded into the
+    // texture being filled (with wait, all of them, waiting for the worker);
+    // once every row is in, that texture becomes the one drawn.
+    void FillFromBands(TextureEntry& entry, bool wait);
+    // Stops a banded prepare: the worker ends, the part filled goes.
+    void StopBands(TextureEntry& entry);
     void UploadPixels(TextureEntry& entry);
     void DestroySdlTextures();
     // Holds a draw until the scene ends (makes it at once outside a scene).

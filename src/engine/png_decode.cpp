@@ -4,8 +4,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,94 @@ bool ReadRows(png_structp png, png_bytepp rows) {
     return true;
 }
 
+// Reads the next count rows of a picture that is not interlaced.
+bool ReadSomeRows(png_structp png, png_bytepp rows, png_uint_32 count) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_rows(png, rows, nullptr, count);
+    return true;
+}
+
+bool ReadEnd(png_structp png) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+// A libpng reader over a file's bytes with its header read; the message says
+// why not when it failed.
+class PngReader {
+public:
+    PngReader(const std::vector<std::uint8_t>& data, int maxSide)
+        : source_{data.data(), data.size(), 0} {
+        if (!IsPng(data)) {
+            return;
+        }
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, message_, OnError, OnWarning);
+        info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        if (info_ == nullptr) {
+            std::snprintf(message_, kMessageSize, "out of memory");
+            return;
+        }
+        png_set_read_fn(png_, &source_, ReadBytes);
+        ok_ = ReadHeader(png_, info_, &width_, &height_);
+        if (ok_ && (width_ == 0 || height_ == 0 || width_ > static_cast<png_uint_32>(maxSide) ||
+                    height_ > static_cast<png_uint_32>(maxSide))) {
+            Fail("a %ux%u picture is too big for a texture");
+        }
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    bool Ok() const { return ok_; }
+    int Width() const { return static_cast<int>(width_); }
+    int Height() const { return static_cast<int>(height_); }
+    bool Interlaced() const { return png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE; }
+    // Room for the picture's pixels, or for count of its rows.
+    DecodedPixels Room(int rows) {
+        DecodedPixels pixels(Width(), rows);
+        if (pixels.Empty()) {
+            Fail("no memory for %ux%u pixels");
+        }
+        return pixels;
+    }
+    // Reads all the rows into pixels, or the next pixels.Height() of them.
+    bool ReadAll(DecodedPixels& pixels) { return ok_ = ReadRows(png_, RowsOf(pixels).data()); }
+    bool ReadNext(DecodedPixels& pixels) {
+        return ok_ = ReadSomeRows(png_, RowsOf(pixels).data(),
+                                  static_cast<png_uint_32>(pixels.Height()));
+    }
+    bool End() { return ok_ = ReadEnd(png_); }
+    void Diagnose(const std::string& filename) const {
+        ::Diagnose(filename, Format("cannot decode the image: %s", message_));
+    }
+
+private:
+    void Fail(const char* format) {
+        std::snprintf(message_, kMessageSize, format, width_, height_);
+        ok_ = false;
+    }
+    static std::vector<png_bytep> RowsOf(DecodedPixels& pixels) {
+        std::vector<png_bytep> rows(static_cast<std::size_t>(pixels.Height()));
+        for (int y = 0; y < pixels.Height(); ++y) {
+            rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(pixels.Row(y));
+        }
+        return rows;
+    }
+
+    char message_[kMessageSize] = "not a PNG file";
+    Source source_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    png_uint_32 width_ = 0;
+    png_uint_32 height_ = 0;
+    bool ok_ = false;
+};
+
 }  // namespace
 
 bool IsPng(const std::vector<std::uint8_t>& data) {
@@ -88,48 +178,47 @@ bool IsPng(const std::vector<std::uint8_t>& data) {
 
 DecodedPixels DecodePng(const std::string& filename, const std::vector<std::uint8_t>& data,
                         int maxSide) {
-    char message[kMessageSize] = "not a PNG file";
-    if (!IsPng(data)) {
-        Diagnose(filename, Format("cannot decode the image: %s", message));
-        return {};
-    }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, message, OnError, OnWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        Diagnose(filename, "cannot decode the image: out of memory");
-        return {};
-    }
-    Source source{data.data(), data.size(), 0};
-    png_set_read_fn(png, &source, ReadBytes);
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
+    PngReader reader(data, maxSide);
     DecodedPixels pixels;
-    bool read = ReadHeader(png, info, &width, &height);
-    if (read && (width == 0 || height == 0 || width > static_cast<png_uint_32>(maxSide) ||
-                 height > static_cast<png_uint_32>(maxSide))) {
-        std::snprintf(message, kMessageSize, "a %ux%u picture is too big for a texture", width,
-                      height);
-        read = false;
+    if (reader.Ok()) {
+        pixels = reader.Room(reader.Height());
     }
-    if (read) {
-        pixels = DecodedPixels(static_cast<int>(width), static_cast<int>(height));
-        if (pixels.Empty()) {
-            std::snprintf(message, kMessageSize, "no memory for %ux%u pixels", width, height);
-            read = false;
-        }
-    }
-    if (read) {
-        std::vector<png_bytep> rows(height);
-        for (png_uint_32 y = 0; y < height; ++y) {
-            rows[y] = reinterpret_cast<png_bytep>(pixels.Row(static_cast<int>(y)));
-        }
-        read = ReadRows(png, rows.data());
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!read) {
-        Diagnose(filename, Format("cannot decode the image: %s", message));
+    if (!reader.Ok() || !reader.ReadAll(pixels)) {
+        reader.Diagnose(filename);
         return {};
     }
     return pixels;
+}
+
+bool DecodePngInBands(const std::string& filename, const std::vector<std::uint8_t>& data,
+                      int maxSide, std::size_t bandBytes, const BandSink& sink) {
+    PngReader reader(data, maxSide);
+    if (reader.Ok() && reader.Interlaced()) {
+        // Its rows come out only at the end: handed over whole.
+        DecodedPixels pixels = reader.Room(reader.Height());
+        if (reader.Ok() && reader.ReadAll(pixels)) {
+            sink(std::move(pixels), 0);
+            return true;
+        }
+    }
+    const int bandRows = std::max(
+        1,
+        static_cast<int>(bandBytes / (static_cast<std::size_t>(std::max(reader.Width(), 1)) * 4)));
+    for (int y = 0; reader.Ok() && y < reader.Height(); y += bandRows) {
+        DecodedPixels band = reader.Room(std::min(bandRows, reader.Height() - y));
+        if (!reader.Ok() || !reader.ReadNext(band)) {
+            break;
+        }
+        if (!sink(std::move(band), y)) {
+            return false;  // no longer wanted: no message
+        }
+        if (y + bandRows >= reader.Height()) {
+            reader.End();
+        }
+    }
+    if (!reader.Ok()) {
+        reader.Diagnose(filename);
+        return false;
+    }
+    return true;
 }

@@ -6,7 +6,9 @@
 
 #include "engine/decoded_pixels.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,3 +19,16 @@ bool IsPng(const std::vector<std::uint8_t>& data);
 // is damaged or bigger than maxSide either way.
 DecodedPixels DecodePng(const std::string& filename, const std::vector<std::uint8_t>& data,
                         int maxSide);
+
+// Takes a band of decoded rows starting at row y; false when no more are
+// wanted.
+using BandSink = std::function<bool(DecodedPixels&& band, int y)>;
+
+// Decodes the file a band of rows (about bandBytes) at a time, top to
+// bottom, handing each band to sink as soon as it is decoded, so that the
+// whole picture is never in memory at once (an interlaced file comes as one
+// band). False, with a message on stderr naming the file, when it is
+// damaged or too big (after the bands before the fault), or when the sink
+// stopped it (no message).
+bool DecodePngInBands(const std::string& filename, const std::vector<std::uint8_t>& data,
+                      int maxSide, std::size_t bandBytes, const BandSink& sink);

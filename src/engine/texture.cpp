@@ -133,11 +133,15 @@ std::vector<DWORD> CopyOf(const DecodedPixels& decoded) {
                               first + static_cast<std::size_t>(decoded.Width()) * decoded.Height());
 }
 
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+// A prepared texture's bands: half a megabyte, at most BandQueue::kQueuedBands
+// of them decoded and waiting for the next frame.
+constexpr std::size_t kPreparedBandBytes = std::size_t{1} << 19;
+
 // Uploads decoded pixels into a texture of their size a band of rows at a
 // time, each band's memory given back once the renderer holds it: the
 // decoded picture and the renderer's copy are never both whole in memory.
 void UploadInBands(SDL_Texture* sdl, DecodedPixels& decoded) {
-    constexpr std::size_t kBandBytes = std::size_t{1} << 20;
     const int width = decoded.Width();
     const int bandRows =
         std::max(1, static_cast<int>(kBandBytes / (static_cast<std::size_t>(width) * 4)));
@@ -146,6 +150,13 @@ void UploadInBands(SDL_Texture* sdl, DecodedPixels& decoded) {
         SDL_UpdateTexture(sdl, &band, decoded.Row(y), width * 4);
         decoded.LetGoRowsAbove(y + band.h);
     }
+}
+
+// Whether every pixel of the rows is opaque.
+bool AllOpaque(const DecodedPixels& rows) {
+    const DWORD* pixel = rows.Row(0);
+    const DWORD* end = pixel + static_cast<std::size_t>(rows.Width()) * rows.Height();
+    return std::all_of(pixel, end, [](DWORD p) { return (p >> 24) == 0xFF; });
 }
 
 // What a decoded texture hides of what is under it.
@@ -319,6 +330,27 @@ void EngineImpl::StartPreparing(HGE& hge, TextureEntry& entry) {
     } else if (!ReadTextureFile(hge, entry.source, data)) {
         return;  // its first draw says so again, and draws it as no texture
     }
+    // A PNG of the expected size goes straight, a band at a time, into the
+    // renderer's texture in the frames before its first draw.
+    int fileWidth = 0;
+    int fileHeight = 0;
+    if (Renderer() != nullptr && PngSize(data, fileWidth, fileHeight) &&
+        fileWidth == entry.width * wanted && fileHeight == entry.height * wanted) {
+        auto queue = std::make_shared<BandQueue>();
+        entry.bands = BandQueueHandle(queue);
+        entry.filledRows = 0;
+        entry.fillingOpaque = true;
+        entry.preparedDensity = wanted;
+        // Its decode holds a few bands at most, so it need not wait for others.
+        entry.prepared = std::async(std::launch::async, [name, bytes = std::move(data), queue] {
+            const bool ok = DecodePngInBands(
+                name, bytes, kMaxTextureSide, kPreparedBandBytes,
+                [&queue](DecodedPixels&& band, int y) { return queue->Put(std::move(band), y); });
+            queue->Finish(ok);
+            return DecodedPixels();
+        });
+        return;
+    }
     // The decoder's libraries are started here, on the engine's thread.
     IMG_Init(IMG_INIT_PNG);
     // One decode at a time, in the order asked for: each waits for the one
@@ -341,6 +373,11 @@ void EngineImpl::UpdateDensity(HGE& hge) {
     densitySwitchTicks = 0;
     DropFinishedDecodes();
     if (now == density) {
+        for (TextureEntry& entry : textures.entries) {
+            if (entry.bands) {
+                FillFromBands(entry, false);
+            }
+        }
         return;
     }
     density = now;
@@ -349,6 +386,7 @@ void EngineImpl::UpdateDensity(HGE& hge) {
         if (!entry.wantPrepared || entry.broken || entry.source.empty()) {
             continue;
         }
+        StopBands(entry);
         if (entry.prepared.valid()) {
             // For the old density: left to finish on its own.
             abandonedDecodes.push_back(std::move(entry.prepared));
@@ -363,6 +401,82 @@ void EngineImpl::DropFinishedDecodes() {
     std::erase_if(abandonedDecodes, [](const std::future<DecodedPixels>& decode) {
         return decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+}
+
+void EngineImpl::FillFromBands(TextureEntry& entry, bool wait) {
+    DecodedPixels band;
+    int y = 0;
+    while (entry.bands->Take(band, y, wait)) {
+        if (entry.filling == nullptr) {
+            // Made with the first band, in a frame of its own rather than
+            // the one that asked for it, which may be opening a screen.
+            entry.filling = SDL_CreateTexture(
+                Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                entry.width * entry.preparedDensity, entry.height * entry.preparedDensity);
+            if (entry.filling == nullptr) {
+                StopBands(entry);  // drawn as a cold decode would
+                return;
+            }
+        }
+        const SDL_Rect rows{0, y, band.Width(), band.Height()};
+        SDL_UpdateTexture(entry.filling, &rows, band.Row(0), band.Width() * 4);
+        if (entry.preparedDensity == 1) {
+            entry.fillingOpaque = entry.fillingOpaque && AllOpaque(band);
+        }
+        entry.filledRows += band.Height();
+        band = DecodedPixels();  // given back before the next is taken
+    }
+    bool ok = false;
+    if (!entry.bands->Ended(ok)) {
+        return;  // more to come
+    }
+    const int filledDensity = entry.preparedDensity;
+    const bool whole =
+        ok && entry.filling != nullptr && entry.filledRows == entry.height * filledDensity;
+    const bool opaque = entry.fillingOpaque;
+    SDL_Texture* filled = std::exchange(entry.filling, nullptr);
+    StopBands(entry);
+    if (!whole) {
+        // Said on stderr by the decoder: drawn as a cold decode would.
+        if (filled != nullptr) {
+            SDL_DestroyTexture(filled);
+        }
+        if (filledDensity > 1) {
+            entry.noDenseFile = true;
+        }
+        return;
+    }
+    if (entry.sdl != nullptr) {
+        SDL_DestroyTexture(entry.sdl);  // drawn at the old density so far
+        ++pictureSerial;
+    }
+    entry.sdl = filled;
+    entry.sdlDensity = filledDensity;
+    entry.dirty = false;
+    SDL_SetTextureBlendMode(filled, SDL_BLENDMODE_BLEND);
+    SDL_GetTextureScaleMode(filled, &entry.scaleMode);
+    if (filledDensity == 1) {
+        // Only a wholly opaque picture is known to hide what is under it.
+        entry.opaque = opaque;
+        entry.opaqueArea = opaque ? PixelRect{0, 0, entry.width, entry.height} : PixelRect{};
+    } else {
+        std::vector<std::uint8_t>().swap(entry.encoded);  // as MakeTextureFrom
+    }
+}
+
+void EngineImpl::StopBands(TextureEntry& entry) {
+    if (!entry.bands && entry.filling == nullptr) {
+        return;  // not filled from bands
+    }
+    entry.bands.Reset();
+    if (entry.filling != nullptr) {
+        SDL_DestroyTexture(entry.filling);
+        entry.filling = nullptr;
+    }
+    if (entry.prepared.valid()) {
+        abandonedDecodes.push_back(std::move(entry.prepared));  // ends at its next band
+    }
+    entry.filledRows = 0;
 }
 
 void EngineImpl::UploadPixels(TextureEntry& entry) {
@@ -389,7 +503,14 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
     // the frame's share of time, and keeps its old pixels until then.
     const int wanted = WantedDensity(*entry);
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (entry->sdl != nullptr && entry->sdlDensity != wanted) {
+    if (entry->bands && entry->preparedDensity != wanted) {
+        StopBands(*entry);
+    }
+    if (entry->bands) {
+        // Filled ahead a band at a time; a first draw waits for the rest.
+        FillFromBands(*entry, entry->sdl == nullptr);
+    }
+    if (entry->sdl != nullptr && entry->sdlDensity != wanted && !entry->bands) {
         // A texture prepared for the new density switches once its decode is
         // done; the others share the frame's time.
         const bool switchNow =
@@ -443,6 +564,7 @@ SDL_Texture* EngineImpl::SdlTexture(HGE& hge, HTEXTURE tex) {
 
 void EngineImpl::DestroySdlTextures() {
     for (TextureEntry& entry : textures.entries) {
+        StopBands(entry);
         if (entry.sdl != nullptr) {
             SDL_DestroyTexture(entry.sdl);
             entry.sdl = nullptr;
@@ -521,6 +643,7 @@ void HGE::Texture_Release(HTEXTURE tex) {
     }
     e.FlushDraws(*this);  // draws waiting in the scene still need it
     ++e.pictureSerial;
+    e.StopBands(*entry);
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
         entry->sdl = nullptr;
@@ -543,6 +666,7 @@ void HGE::Texture_Free(HTEXTURE tex) {
     }
     impl_->FlushDraws(*this);  // draws waiting in the scene still need it
     ++impl_->pictureSerial;    // the handle may come back as another picture
+    impl_->StopBands(*entry);
     if (entry->sdl != nullptr) {
         SDL_DestroyTexture(entry->sdl);
     }
@@ -578,8 +702,9 @@ DWORD* HGE::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int wid
         return nullptr;
     }
     if (!readOnly) {
-        entry->source.clear();  // it no longer matches its file: the copy stays
-        entry->opaque = false;  // whatever is written may be transparent
+        impl_->StopBands(*entry);  // its file's pixels are not what it shows now
+        entry->source.clear();     // it no longer matches its file: the copy stays
+        entry->opaque = false;     // whatever is written may be transparent
         entry->opaqueArea = PixelRect{};
         if (entry->sdl != nullptr && entry->sdlDensity != 1) {
             SDL_DestroyTexture(entry->sdl);  // drawn from the written copy from now on

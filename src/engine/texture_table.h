@@ -9,9 +9,12 @@
 // Sizes are logical pixels. While the picture is shown at twice its size or
 // so, a loaded texture whose file has a NAME@2x twin is drawn from that twin
 // (twice the pixels each way, sampled into the same logical rectangles); its
-// CPU copy and its lock stay at the logical size.
+// CPU copy and its lock stay at the logical size. A texture prepared ahead
+// (Texture_Prepare) is filled in the frames before its first draw, a band
+// of rows at a time as a worker decodes them.
 #pragma once
 
+#include "engine/band_queue.h"
 #include "engine/decoded_pixels.h"
 #include "engine/hge.h"
 #include "engine/opaque_area.h"
@@ -42,6 +45,14 @@ struct TextureEntry {
     std::future<DecodedPixels> prepared;
     int preparedDensity = 0;
     bool wantPrepared = false;
+    // A prepared PNG comes from its worker a band of rows at a time into
+    // filling, a renderer texture at preparedDensity that takes sdl's place
+    // once every row is in: the whole decoded picture is never held. Declared
+    // after prepared, so that the worker is stopped before it is waited for.
+    SDL_Texture* filling = nullptr;
+    int filledRows = 0;
+    bool fillingOpaque = true;  // every row so far without a see-through pixel
+    BandQueueHandle bands;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // the filtering sdl was last given
     bool locked = false;
     bool lockedForWriting = false;

@@ -66,7 +66,7 @@ void LoadBanners(Banners& banners) {
     banners.failX = layout.Int("fail_posx");
     banners.failY = layout.Int("fail_posy");
     banners.resources = layout.TakeManager();
-    KeepBannerSheets(banners, BannerSheets::Ready);
+    // No sheet yet: the screens a game starts from ask for the ready one.
 }
 
 void KeepBannerSheets(Banners& banners, BannerSheets which) {

@@ -40,14 +40,15 @@ float BannerSeconds(const hgeAnimation* banner);
 
 // Whether a game state is one of the banner kinds.
 bool IsBannerKind(int kind);
-// Reads script/game_state.luac and res/game_state.pak.
+// Reads script/game_state.luac and res/game_state.pak; no sheet is held yet.
 void LoadBanners(Banners& banners);
 // The banner of a kind; null for any other value.
 hgeAnimation* BannerOf(Banners& banners, int kind);
 // Restarts the banner of a kind from its first frame, with its time at 0.
 void RestartBanner(Banners& banners, int kind);
 // The sheets are big: only those of the banners that can show next are
-// decoded ahead, and the others let go of their pixels. Before a level the
+// decoded ahead, and the others let go of their pixels. Before a level (from
+// the menu screens a game can start from, the pass and fail screens) the
 // ready banner's sheet; while playing the pass and fail sheets, each from
 // the moment the rules let its banner come soon (KeepPlaySheets); while one
 // shows, its own.
