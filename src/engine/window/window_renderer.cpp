@@ -1,6 +1,7 @@
 #include "engine/window/window_renderer.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -40,6 +41,13 @@ bool SingleThreaded() {
 
 // The child's side: a hidden GL window, its driver's name down the pipe.
 [[noreturn]] void AnswerProbe(int out) {
+    // The question's own complaints (no display, a driver's warnings) would
+    // only repeat what the window itself says, if anything.
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+    }
     std::string name;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_Window* window =
