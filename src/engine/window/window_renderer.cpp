@@ -164,14 +164,21 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync,
             SDL_DestroyRenderer(renderer);
         }
     }
-    if (!driver.empty()) {
-        std::fprintf(stderr,
-                     "bubblehive: the GL driver \"%s\" draws in software; drawing with SDL's "
-                     "software renderer instead (SDL_RENDER_DRIVER=opengl keeps GL)\n",
-                     driver.c_str());
-    }
     // The software renderer shows its frames through the window system's
     // own image calls, not through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (driver.empty()) {
+        return software;  // no GL at all: this or nothing
+    }
+    if (software == nullptr) {
+        // A window system that gives no images of its own: GL in software
+        // still draws the game.
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    }
+    std::fprintf(stderr,
+                 "bubblehive: the GL driver \"%s\" draws in software; drawing with SDL's "
+                 "software renderer instead (SDL_RENDER_DRIVER=opengl keeps GL)\n",
+                 driver.c_str());
+    return software;
 }
