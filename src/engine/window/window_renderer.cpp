@@ -26,6 +26,14 @@ std::string CurrentGlDriverName() {
     return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
+// The software renderer shows its frames through the window system's own
+// image calls, not through a GL texture of SDL's (its default), which would
+// load GL and cost more than the drawing; SDL_FRAMEBUFFER_ACCELERATION in
+// the environment still decides.
+void ShowSoftwareFramesDirectly() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 bool SingleThreaded() {
     DIR* tasks = opendir("/proc/self/task");
     if (tasks == nullptr) {
@@ -150,6 +158,9 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync,
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (chosen != nullptr && *chosen != '\0') {
+        if (SDL_strcasecmp(chosen, "software") == 0) {
+            ShowSoftwareFramesDirectly();
+        }
         return SDL_CreateRenderer(window, -1, vsyncFlag);
     }
     std::string driver = probedDriver.value_or("");
@@ -164,9 +175,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync,
             SDL_DestroyRenderer(renderer);
         }
     }
-    // The software renderer shows its frames through the window system's
-    // own image calls, not through a GL texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ShowSoftwareFramesDirectly();
     SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (driver.empty()) {
         return software;  // no GL at all: this or nothing
