@@ -44,10 +44,9 @@ protected:
         PlayFixture::SetUp();
         folder.Write("script/block_shoot.luac",
                      "shoot_x = 260 shoot_y = 546 shoot_min_angle = 75 shoot_limit_time = 10\n");
-        folder.Write("script/block_function.luac",
-                     "ShootSpeed = 600 ShootSpeedSlow = 340 ShootSpeedFast = 900\n"
-                     "ShootSpeedTime = 10\n");
-        hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
+        UseRules(folder,
+                 "ShootSpeed = 600 ShootSpeedSlow = 340 ShootSpeedFast = 900\n"
+                 "ShootSpeedTime = 10\n");
         LoadShooter(game.shooter, game.shooterPictures);
         CallRule(game.rules, *hge, "getBlockNum", 1);  // opens the rule script
         game.level.needRemove = 2;

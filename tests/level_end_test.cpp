@@ -16,8 +16,7 @@ class LevelEndTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        folder.Write("script/block_function.luac", "function getBlockNum(n) return 3 end\n");
-        hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
+        UseRules(folder, "function getBlockNum(n) return 3 end\n");
         game.level.current = 1;
     }
 

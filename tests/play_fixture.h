@@ -7,6 +7,7 @@
 #include "game/collision.h"
 #include "game/game.h"
 #include "replay/board_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,12 @@ protected:
     void TearDown() override {
         game = Game{};
         BlockFixture::TearDown();
+    }
+
+    // Makes a test's folder the game folder, with this rule script.
+    void UseRules(TempFolder& folder, const std::string& script) {
+        folder.Write("script/block_function.luac", script);
+        hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
     }
 
     // Replaces the cells with a board file's layout (board_file.h).

@@ -18,8 +18,7 @@ class PropEffectsTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        folder.Write("script/block_function.luac", "ShootSpeedTime = 7.5\n");
-        hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
+        UseRules(folder, "ShootSpeedTime = 7.5\n");
         CallRule(game.rules, *hge, "getBlockNum", 1);  // opens the rule script
         hge->Random_Seed(7);
     }

@@ -214,8 +214,7 @@ TEST_F(PropsTest, AnArmedShotShowsItsIconOverTheCurrentBlock) {
 
 TEST_F(PropsTest, AnArmedBombFliesAsTheBombPicture) {
     MakePictures();
-    folder.Write("script/block_function.luac", "ShootSpeed = 600\n");
-    hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
+    UseRules(folder, "ShootSpeed = 600\n");
     CallRule(game.rules, *hge, "getBlockNum", 1);
     for (int bombShots : {1, 0}) {
         game.props.bombShots = bombShots;

@@ -21,9 +21,7 @@ protected:
         PlayFixture::SetUp();
         folder.Write("script/block_shoot.luac",
                      "shoot_x = 260.7 shoot_y = 546 shoot_min_angle = 80 shoot_limit_time = 10\n");
-        folder.Write("script/block_function.luac",
-                     "ShootSpeed = 600 ShootSpeedSlow = 340 ShootSpeedFast = 900\n");
-        hge->System_SetStateString(HGE_GAMEDIR, folder.Path().string());
+        UseRules(folder, "ShootSpeed = 600 ShootSpeedSlow = 340 ShootSpeedFast = 900\n");
         LoadShooter(game.shooter, game.shooterPictures);
         CallRule(game.rules, *hge, "getBlockNum", 1);  // opens the rule script
     }
